@@ -1,0 +1,45 @@
+#include "Lesson.h"
+
+#include "DrawAxes.h"
+#include "FaceButton.h"
+#include "Form1.h"
+#include "InitialScreen.h"
+#include "Pen.h"
+#include "QtEventSeam.h"
+#include "Runs.h"
+#include "Switches.h"
+
+#include <QCheckBox>
+
+#include <cstdio>
+#include <cstdlib>
+
+void QuitNow()
+{
+    std::fflush(nullptr);
+    // No unwinding: a run may be waiting several handlers deep, and nothing is saved.
+    std::_Exit(0);
+}
+
+Lesson::Lesson(EventSeam *seam)
+    : quit(QuitNow), ownSeam_(seam ? nullptr : std::make_unique<QtEventSeam>()),
+      seam_(seam ? seam : ownSeam_.get()), form_(std::make_unique<Form1>())
+{
+    Form1 &f = *form_;
+    // Load: coordinates are pixels throughout, so there is no unit to set.
+    DrawAxes(f);
+    runs_ = std::make_unique<Runs>(f, *seam_);
+    pen_ = std::make_unique<Pen>(f);
+    InitialScreen(f);
+
+    QObject::connect(f.Command3, &QPushButton::clicked, &f, [&f] { InitialScreen(f); });
+    QObject::connect(f.Check1, &QCheckBox::clicked, &f, [&f] { Check1Click(f); });
+    QObject::connect(f.Check2, &QCheckBox::clicked, &f, [&f] { Check2Click(f); });
+    QObject::connect(f.Check3, &QCheckBox::clicked, &f, [&f] { Check3Click(f); });
+    QObject::connect(f.Check4, &QCheckBox::clicked, &f, [&f] { Check4Click(f); });
+    QObject::connect(f.Check6, &QCheckBox::clicked, &f, [&f] { Check6Click(f); });
+    QObject::connect(f.end, &QPushButton::clicked, &f, [this] { quit(); });
+    f.onClose = [this] { quit(); };
+}
+
+Lesson::~Lesson() = default;

@@ -1,0 +1,34 @@
+#pragma once
+
+#include <functional>
+#include <memory>
+
+class EventSeam;
+class Form1;
+class Pen;
+class Runs;
+
+// Start-up and wiring: builds the window, connects each control's events to the handlers of the
+// subsystem they belong to, and runs the window's Load (axes, then the initial screen).
+class Lesson {
+public:
+    // The runs wait through `seam`; without one they wait on the real clock and event loop.
+    explicit Lesson(EventSeam *seam = nullptr);
+    ~Lesson();
+
+    Form1 &form() const { return *form_; }
+    EventSeam &seam() const { return *seam_; }
+
+    // What "終了" and the close box do; ends the process at once unless a test replaces it.
+    std::function<void()> quit;
+
+private:
+    std::unique_ptr<EventSeam> ownSeam_;
+    EventSeam *seam_;
+    std::unique_ptr<Form1> form_;
+    std::unique_ptr<Runs> runs_;
+    std::unique_ptr<Pen> pen_;
+};
+
+// Ends the program at once with exit status 0, from however deep inside a run's wait.
+[[noreturn]] void QuitNow();

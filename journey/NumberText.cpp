@@ -1,0 +1,243 @@
+#include "NumberText.h"
+
+#include <charconv>
+#include <cmath>
+#include <cstdlib>
+#include <limits>
+#include <system_error>
+
+namespace {
+
+constexpr int SignificantDigits = 15;
+
+// Exponents from -15 to 14 fit the fixed form within 15 significant digits.
+constexpr int FixedLowestExponent = -15;
+constexpr int FixedHighestExponent = SignificantDigits - 1;
+
+bool IsBlank(char c) {
+    return c == ' ' || c == '\t' || c == '\n';
+}
+bool IsDigit(char c) {
+    return c >= '0' && c <= '9';
+}
+bool IsExponentLetter(char c) {
+    return c == 'e' || c == 'E' || c == 'd' || c == 'D';
+}
+
+// Reads the text from a position on, stepping over blanks, so the parser sees only the rest.
+class BlankSkipper {
+public:
+    explicit BlankSkipper(std::string_view text) : text_(text) {}
+
+    // The next character that is not a blank, or '\0' at the end (a real NUL ends a number
+    // just the same, so the two need not be told apart).
+    char peek() {
+        while (pos_ < text_.size() && IsBlank(text_[pos_])) {
+            ++pos_;
+        }
+        return pos_ < text_.size() ? text_[pos_] : '\0';
+    }
+    void advance() { ++pos_; }
+
+private:
+    std::string_view text_;
+    std::size_t pos_ = 0;
+};
+
+// Correct rounding to double never needs more than 767 significant decimal digits; past those
+// only whether any later digit is nonzero matters, and one extra "1" stands for that.
+constexpr std::size_t KeptDigitsLimit = 800;
+
+// Past these the value is infinite or zero whatever the kept digits are.
+constexpr std::int64_t ExponentClamp = 99'999;
+
+// Exponent digits stop accumulating here, well before int64 overflow; no text in memory can
+// bring the value back from such a scale.
+constexpr std::int64_t ExponentSaturation = 100'000'000'000'000'000;
+
+} // namespace
+
+std::string FormatNumber(double v) {
+    if (std::isnan(v)) {
+        return " NaN";
+    }
+    if (std::isinf(v)) {
+        return v > 0 ? " Inf" : "-Inf";
+    }
+    if (v == 0) {
+        return " 0";
+    }
+
+    // "d.dddddddddddddde+XX" gives the 15 rounded digits and the decimal exponent.
+    char sci[32];
+    const char *sciEnd = std::to_chars(sci, sci + sizeof sci, std::fabs(v),
+                                       std::chars_format::scientific, SignificantDigits - 1)
+                             .ptr;
+    const char *e = sci;
+    while (*e != 'e') {
+        ++e;
+    }
+    int exponent = 0;
+    std::from_chars(e + 2, sciEnd, exponent);
+    if (e[1] == '-') {
+        exponent = -exponent;
+    }
+
+    char digits[SignificantDigits];
+    int digitCount = 0;
+    digits[digitCount++] = sci[0];
+    for (const char *p = sci + 2; p < e; ++p) {
+        digits[digitCount++] = *p;
+    }
+    while (digitCount > 1 && digits[digitCount - 1] == '0') {
+        --digitCount;
+    }
+
+    std::string text(1, v < 0 ? '-' : ' ');
+    if (exponent < FixedLowestExponent || exponent > FixedHighestExponent) {
+        text += digits[0];
+        if (digitCount > 1) {
+            text += '.';
+            text.append(digits + 1, digitCount - 1);
+        }
+        text += 'E';
+        text += exponent < 0 ? '-' : '+';
+        // Only exponents of magnitude 15 and more get here: always at least two digits.
+        char expText[8];
+        text.append(expText,
+                    std::to_chars(expText, expText + sizeof expText, std::abs(exponent)).ptr);
+    } else if (exponent >= 0) {
+        const int integerDigits = exponent + 1;
+        if (digitCount <= integerDigits) {
+            text.append(digits, digitCount);
+            text.append(integerDigits - digitCount, '0');
+        } else {
+            text.append(digits, integerDigits);
+            text += '.';
+            text.append(digits + integerDigits, digitCount - integerDigits);
+        }
+    } else {
+        text += '.';
+        text.append(-exponent - 1, '0');
+        text.append(digits, digitCount);
+    }
+    return text;
+}
+
+double ReadNumber(std::string_view text) noexcept {
+    // The number is rebuilt compactly as "[-]DIGITSe[-]EXP" (significant digits as an integer)
+    // for from_chars, which takes neither "+", "D", blanks nor unbounded lengths.
+    char buffer[KeptDigitsLimit + 32];
+    std::size_t length = 0;
+    BlankSkipper in(text);
+
+    bool negative = false;
+    if (in.peek() == '+' || in.peek() == '-') {
+        negative = in.peek() == '-';
+        in.advance();
+    }
+    if (negative) {
+        buffer[length++] = '-';
+    }
+
+    bool sawDigit = false;
+    bool sawPoint = false;
+    std::size_t kept = 0;
+    std::int64_t fractionDigits = 0;
+    std::int64_t droppedDigits = 0;
+    bool droppedNonzero = false;
+    for (;;) {
+        const char c = in.peek();
+        if (IsDigit(c)) {
+            sawDigit = true;
+            if (sawPoint) {
+                ++fractionDigits;
+            }
+            if (kept == 0 && c == '0') {
+                // A leading zero adds nothing.
+            } else if (kept < KeptDigitsLimit) {
+                buffer[length++] = c;
+                ++kept;
+            } else {
+                ++droppedDigits;
+                droppedNonzero = droppedNonzero || c != '0';
+            }
+        } else if (c == '.' && !sawPoint) {
+            sawPoint = true;
+        } else {
+            break;
+        }
+        in.advance();
+    }
+    if (!sawDigit) {
+        return 0.0;
+    }
+    if (kept == 0) {
+        return negative ? -0.0 : 0.0;
+    }
+
+    std::int64_t exponent = 0;
+    if (IsExponentLetter(in.peek())) {
+        in.advance();
+        bool exponentNegative = false;
+        if (in.peek() == '+' || in.peek() == '-') {
+            exponentNegative = in.peek() == '-';
+            in.advance();
+        }
+        // Without digits the letter is not part of the number and the exponent stays 0.
+        while (IsDigit(in.peek())) {
+            if (exponent < ExponentSaturation) {
+                exponent = exponent * 10 + (in.peek() - '0');
+            }
+            in.advance();
+        }
+        if (exponentNegative) {
+            exponent = -exponent;
+        }
+    }
+    // The value is now KEPT * 10^exponent, give or take the dropped digits.
+    exponent += droppedDigits - fractionDigits;
+    // Decimal exponent of the leading digit: decides which end an out-of-range value fell off.
+    const std::int64_t leadingExponent = static_cast<std::int64_t>(kept) - 1 + exponent;
+    if (droppedNonzero) {
+        buffer[length++] = '1';
+        --exponent;
+    }
+    if (exponent > ExponentClamp) {
+        exponent = ExponentClamp;
+    } else if (exponent < -ExponentClamp) {
+        exponent = -ExponentClamp;
+    }
+    buffer[length++] = 'e';
+    length = static_cast<std::size_t>(
+        std::to_chars(buffer + length, buffer + sizeof buffer, exponent).ptr - buffer);
+
+    double value = 0;
+    const auto result = std::from_chars(buffer, buffer + length, value);
+    if (result.ec == std::errc::result_out_of_range) {
+        value = leadingExponent >= 0 ? std::numeric_limits<double>::infinity() : 0.0;
+        return negative ? -value : value;
+    }
+    return value;
+}
+
+std::int32_t DelayCount(double v) noexcept {
+    constexpr double Highest = std::numeric_limits<std::int32_t>::max();
+    constexpr double Lowest = std::numeric_limits<std::int32_t>::min();
+    if (std::isnan(v)) {
+        return 0;
+    }
+    // Round half to even by hand so the result does not hang on the current rounding mode.
+    double rounded = std::floor(v);
+    const double above = v - rounded; // exact for every finite double
+    if (above > 0.5 || (above == 0.5 && std::fmod(rounded, 2.0) != 0.0)) {
+        rounded += 1.0;
+    }
+    if (!(rounded < Highest)) {
+        return std::numeric_limits<std::int32_t>::max();
+    }
+    if (!(rounded > Lowest)) {
+        return std::numeric_limits<std::int32_t>::min();
+    }
+    return static_cast<std::int32_t>(rounded);
+}

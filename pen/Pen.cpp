@@ -1,0 +1,5 @@
+#include "Pen.h"
+
+Pen::Pen(Form1 &form) : form_(form)
+{
+}

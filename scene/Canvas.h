@@ -1,0 +1,55 @@
+#pragma once
+
+#include "SceneItem.h"
+
+#include <QColor>
+#include <QWidget>
+
+#include <memory>
+#include <vector>
+
+// A container that draws its light-weight objects on its own surface, beneath its child widgets.
+// The objects are kept front first: each lies in front of every object after it.
+class Canvas : public QWidget {
+    Q_OBJECT
+public:
+    Canvas(QWidget *parent, QColor back);
+
+    // Adds an object behind every object added so far.
+    template <class T, class... Args> T *add(Args &&...args)
+    {
+        auto item = std::make_unique<T>(this, std::forward<Args>(args)...);
+        T *raw = item.get();
+        items_.push_back(std::move(item));
+        repaintArea(raw->area());
+        return raw;
+    }
+
+    // Adds an object directly behind `anchor`.
+    template <class T, class... Args> T *addBehind(const SceneItem *anchor, Args &&...args)
+    {
+        auto item = std::make_unique<T>(this, std::forward<Args>(args)...);
+        T *raw = item.get();
+        items_.insert(items_.begin() + indexOf(anchor) + 1, std::move(item));
+        repaintArea(raw->area());
+        return raw;
+    }
+
+    const std::vector<std::unique_ptr<SceneItem>> &items() const { return items_; }
+    int indexOf(const SceneItem *item) const;
+    QColor back() const { return back_; }
+
+    // Asks for a repaint of one area of this container (clipped to it).
+    void repaintArea(const QRect &area);
+
+    // Paints the surface and the light-weight objects that touch `clip`, back to front.
+    void paintScene(QPainter &painter, const QRect &clip) const;
+
+protected:
+    virtual void paintBackground(QPainter &painter, const QRect &clip) const;
+    void paintEvent(QPaintEvent *event) override;
+
+private:
+    QColor back_;
+    std::vector<std::unique_ptr<SceneItem>> items_;
+};

@@ -1,0 +1,117 @@
+#include "GraphCanvas.h"
+
+#include <QEvent>
+#include <QMouseEvent>
+#include <QPainter>
+
+#include <algorithm>
+#include <cmath>
+
+namespace {
+constexpr QSize innerSize(725, 573);
+
+int buttonCode(Qt::MouseButtons buttons)
+{
+    int code = 0;
+    if (buttons & Qt::LeftButton)
+        code |= 1;
+    if (buttons & Qt::RightButton)
+        code |= 2;
+    if (buttons & Qt::MiddleButton)
+        code |= 4;
+    return code;
+}
+
+int shiftCode(Qt::KeyboardModifiers modifiers)
+{
+    int code = 0;
+    if (modifiers & Qt::ShiftModifier)
+        code |= 1;
+    if (modifiers & Qt::ControlModifier)
+        code |= 2;
+    if (modifiers & Qt::AltModifier)
+        code |= 4;
+    return code;
+}
+} // namespace
+
+GraphCanvas::GraphCanvas(QWidget *parent) : Canvas(parent, Qt::white)
+{
+    setMouseTracking(true);
+    resize(innerSize);
+    matchDevicePixelRatio();
+}
+
+void GraphCanvas::matchDevicePixelRatio()
+{
+    const qreal ratio = devicePixelRatioF();
+    if (!surface_.isNull() && surface_.devicePixelRatio() == ratio)
+        return;
+    QImage fresh(QSize(std::ceil(innerSize.width() * ratio), std::ceil(innerSize.height() * ratio)),
+                 QImage::Format_RGB32);
+    fresh.setDevicePixelRatio(ratio);
+    fresh.fill(Qt::white);
+    if (!surface_.isNull()) {
+        QPainter painter(&fresh);
+        painter.setRenderHint(QPainter::SmoothPixmapTransform, true);
+        painter.drawImage(QRect(QPoint(0, 0), innerSize), surface_);
+    }
+    surface_ = std::move(fresh);
+    update();
+}
+
+void GraphCanvas::changeEvent(QEvent *event)
+{
+    // A move to a screen of another scale re-makes the surface at the new resolution.
+    if (event->type() == QEvent::ScreenChangeInternal)
+        matchDevicePixelRatio();
+    Canvas::changeEvent(event);
+}
+
+void GraphCanvas::clearSurface()
+{
+    surface_.fill(Qt::white);
+    update();
+}
+
+void GraphCanvas::drawSurfaceLine(QPointF from, QPointF to, QColor color)
+{
+    {
+        QPainter painter(&surface_);
+        painter.setRenderHint(QPainter::Antialiasing, true);
+        painter.setPen(QPen(color, drawWidth_, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
+        painter.drawLine(from, to);
+    }
+    const int pad = drawWidth_ / 2 + 2;
+    const QRect touched = QRectF(from, to).normalized().toAlignedRect().adjusted(-pad, -pad, pad, pad);
+    repaintArea(touched);
+}
+
+void GraphCanvas::paintBackground(QPainter &painter, const QRect &clip) const
+{
+    const qreal ratio = surface_.devicePixelRatio();
+    const QRect source(std::floor(clip.x() * ratio), std::floor(clip.y() * ratio),
+                       std::ceil(clip.width() * ratio), std::ceil(clip.height() * ratio));
+    painter.drawImage(QRectF(clip), surface_, source);
+}
+
+void GraphCanvas::mousePressEvent(QMouseEvent *event)
+{
+    const QPointF at = event->position();
+    emit mouseDown(buttonCode(event->button()), shiftCode(event->modifiers()), float(at.x()),
+                   float(at.y()));
+}
+
+void GraphCanvas::mouseMoveEvent(QMouseEvent *event)
+{
+    const QPointF at = event->position();
+    emit mouseMove(buttonCode(event->buttons()), shiftCode(event->modifiers()), float(at.x()),
+                   float(at.y()));
+}
+
+void GraphCanvas::mouseReleaseEvent(QMouseEvent *event)
+{
+    const QPointF at = event->position();
+    emit mouseUp(buttonCode(event->button()), shiftCode(event->modifiers()), float(at.x()),
+                 float(at.y()));
+}

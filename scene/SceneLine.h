@@ -1,0 +1,41 @@
+#pragma once
+
+#include "SceneItem.h"
+
+#include <QColor>
+
+// A straight line between two single-precision end points, in its container's pixels.
+class SceneLine : public SceneItem {
+public:
+    enum class Style { Solid, Dashed };
+
+    SceneLine(Canvas *owner, QColor color, int borderWidth, Style style = Style::Solid);
+
+    float x1() const { return x1_; }
+    float y1() const { return y1_; }
+    float x2() const { return x2_; }
+    float y2() const { return y2_; }
+    int borderWidth() const { return borderWidth_; }
+    QColor color() const { return color_; }
+    Style style() const { return style_; }
+
+    void setX1(float v);
+    void setY1(float v);
+    void setX2(float v);
+    void setY2(float v);
+    void setBorderWidth(int width);
+
+    // Copies end points, colour, width and style of `other` (the visibility stays as it is).
+    void copyLookAndPlace(const SceneLine &other);
+
+    QRect area() const override;
+    void paint(QPainter &painter) const override;
+
+private:
+    void set(float &field, float v);
+
+    float x1_ = 0, y1_ = 0, x2_ = 0, y2_ = 0;
+    QColor color_;
+    int borderWidth_;
+    Style style_;
+};

@@ -1,0 +1,24 @@
+#pragma once
+
+#include <QLineEdit>
+
+// An editable one-line field with a white face and a sunken 3-D border 2 px wide. Its Left and Top
+// are single-precision values; the box stands at the nearest whole pixel.
+class TextBox : public QLineEdit {
+    Q_OBJECT
+public:
+    TextBox(QWidget *parent, float left, float top, int width, int height);
+
+    float left() const { return left_; }
+    float top() const { return top_; }
+    void setLeft(float v);
+    void setTop(float v);
+
+protected:
+    void paintEvent(QPaintEvent *event) override;
+
+private:
+    void place();
+
+    float left_, top_;
+};

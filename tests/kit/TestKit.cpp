@@ -1,0 +1,30 @@
+#include "TestKit.h"
+
+#include "Form1.h"
+
+#include <QApplication>
+
+namespace TestKit {
+
+void useLessonStyle()
+{
+    QApplication::setStyle(QStringLiteral("Fusion"));
+}
+
+QImage render(Form1 &form)
+{
+    return form.grab().toImage().convertToFormat(QImage::Format_RGB32);
+}
+
+QColor windowPixel(const QImage &picture, int x, int y)
+{
+    const qreal ratio = picture.devicePixelRatio();
+    return picture.pixelColor(int(x * ratio), int(y * ratio));
+}
+
+QColor graphPixel(const QImage &picture, int x, int y)
+{
+    return windowPixel(picture, x + 282, y + 98);
+}
+
+} // namespace TestKit

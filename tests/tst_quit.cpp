@@ -1,0 +1,34 @@
+#include <QProcess>
+#include <QProcessEnvironment>
+#include <QtTest>
+
+// "終了" and the close box end a real process at once with status 0, also from a nested wait.
+class TestQuit : public QObject {
+    Q_OBJECT
+private slots:
+    void endsTheProcess_data()
+    {
+        QTest::addColumn<QStringList>("arguments");
+        QTest::newRow("終了 pressed while idle") << QStringList{"end"};
+        QTest::newRow("終了 pressed inside a nested event pass") << QStringList{"end", "nested"};
+        QTest::newRow("close box while idle") << QStringList{"close"};
+        QTest::newRow("close box inside a nested event pass") << QStringList{"close", "nested"};
+    }
+
+    void endsTheProcess()
+    {
+        QFETCH(QStringList, arguments);
+        QProcess probe;
+        QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+        environment.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("offscreen"));
+        probe.setProcessEnvironment(environment);
+        probe.start(QStringLiteral(QUIT_PROBE), arguments);
+        QVERIFY(probe.waitForStarted());
+        QVERIFY2(probe.waitForFinished(15000), "the program kept running");
+        QCOMPARE(probe.exitStatus(), QProcess::NormalExit);
+        QCOMPARE(probe.exitCode(), 0);
+    }
+};
+
+QTEST_GUILESS_MAIN(TestQuit)
+#include "tst_quit.moc"
