@@ -14,8 +14,7 @@
 #include <cstdio>
 #include <cstdlib>
 
-void QuitNow()
-{
+void QuitNow() {
     std::fflush(nullptr);
     // No unwinding: a run may be waiting several handlers deep, and nothing is saved.
     std::_Exit(0);
@@ -23,8 +22,7 @@ void QuitNow()
 
 Lesson::Lesson(EventSeam *seam)
     : quit(QuitNow), ownSeam_(seam ? nullptr : std::make_unique<QtEventSeam>()),
-      seam_(seam ? seam : ownSeam_.get()), form_(std::make_unique<Form1>())
-{
+      seam_(seam ? seam : ownSeam_.get()), form_(std::make_unique<Form1>()) {
     Form1 &f = *form_;
     // Load: coordinates are pixels throughout, so there is no unit to set.
     DrawAxes(f);

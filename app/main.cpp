@@ -4,8 +4,7 @@
 #include <QApplication>
 #include <QIcon>
 
-int main(int argc, char *argv[])
-{
+int main(int argc, char *argv[]) {
     QApplication app(argc, argv);
     // One style everywhere, so the window looks the same on every desktop.
     QApplication::setStyle(QStringLiteral("Fusion"));

@@ -3,13 +3,11 @@
 #include <QPaintEvent>
 #include <QPainter>
 
-Canvas::Canvas(QWidget *parent, QColor back) : QWidget(parent), back_(back)
-{
+Canvas::Canvas(QWidget *parent, QColor back) : QWidget(parent), back_(back) {
     setAttribute(Qt::WA_OpaquePaintEvent);
 }
 
-int Canvas::indexOf(const SceneItem *item) const
-{
+int Canvas::indexOf(const SceneItem *item) const {
     for (std::size_t k = 0; k < items_.size(); ++k) {
         if (items_[k].get() == item)
             return static_cast<int>(k);
@@ -17,20 +15,17 @@ int Canvas::indexOf(const SceneItem *item) const
     return static_cast<int>(items_.size()) - 1;
 }
 
-void Canvas::repaintArea(const QRect &area)
-{
+void Canvas::repaintArea(const QRect &area) {
     const QRect clipped = area.intersected(rect());
     if (!clipped.isEmpty())
         update(clipped);
 }
 
-void Canvas::paintBackground(QPainter &painter, const QRect &clip) const
-{
+void Canvas::paintBackground(QPainter &painter, const QRect &clip) const {
     painter.fillRect(clip, back_);
 }
 
-void Canvas::paintScene(QPainter &painter, const QRect &clip) const
-{
+void Canvas::paintScene(QPainter &painter, const QRect &clip) const {
     paintBackground(painter, clip);
     for (auto it = items_.rbegin(); it != items_.rend(); ++it) {
         const SceneItem &item = **it;
@@ -39,8 +34,7 @@ void Canvas::paintScene(QPainter &painter, const QRect &clip) const
     }
 }
 
-void Canvas::paintEvent(QPaintEvent *event)
-{
+void Canvas::paintEvent(QPaintEvent *event) {
     QPainter painter(this);
     paintScene(painter, event->rect());
 }

@@ -16,8 +16,7 @@ public:
     Canvas(QWidget *parent, QColor back);
 
     // Adds an object behind every object added so far.
-    template <class T, class... Args> T *add(Args &&...args)
-    {
+    template <class T, class... Args> T *add(Args &&...args) {
         auto item = std::make_unique<T>(this, std::forward<Args>(args)...);
         T *raw = item.get();
         items_.push_back(std::move(item));
@@ -26,8 +25,7 @@ public:
     }
 
     // Adds an object directly behind `anchor`.
-    template <class T, class... Args> T *addBehind(const SceneItem *anchor, Args &&...args)
-    {
+    template <class T, class... Args> T *addBehind(const SceneItem *anchor, Args &&...args) {
         auto item = std::make_unique<T>(this, std::forward<Args>(args)...);
         T *raw = item.get();
         items_.insert(items_.begin() + indexOf(anchor) + 1, std::move(item));

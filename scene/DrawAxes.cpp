@@ -1,8 +1,8 @@
 #include "DrawAxes.h"
 
 #include "Form1.h"
-#include "NumberText.h"
 #include "GraphCanvas.h"
+#include "NumberText.h"
 #include "SceneLabel.h"
 #include "SceneLine.h"
 
@@ -12,8 +12,7 @@ namespace {
 
 // A new element of a line array: a hidden copy of element 0 as it is now, in the same container,
 // lying with the axes behind every other line.
-SceneLine *newElement(std::vector<SceneLine *> &array)
-{
+SceneLine *newElement(std::vector<SceneLine *> &array) {
     SceneLine &first = *array.front();
     auto *line = first.owner()->addBehind<SceneLine>(array.back(), first.color(),
                                                      first.borderWidth(), first.style());
@@ -25,8 +24,7 @@ SceneLine *newElement(std::vector<SceneLine *> &array)
 
 } // namespace
 
-void DrawAxes(Form1 &form)
-{
+void DrawAxes(Form1 &form) {
     SceneLine &timeAxis = *form.Line7[0];
     timeAxis.setX1(69);
     timeAxis.setY1(504);

@@ -4,13 +4,11 @@
 #include <qdrawutil.h>
 
 FaceButton::FaceButton(const QString &caption, QColor face, QWidget *parent)
-    : QPushButton(caption, parent), face_(face)
-{
+    : QPushButton(caption, parent), face_(face) {
     setAutoDefault(false);
 }
 
-void FaceButton::paintEvent(QPaintEvent *)
-{
+void FaceButton::paintEvent(QPaintEvent *) {
     QPainter painter(this);
     const QBrush fill(face_);
     const bool down = isDown();

@@ -31,13 +31,11 @@ const QColor white(0xFF, 0xFF, 0xFF);
 constexpr int px9pt = 12, px975pt = 13, px12pt = 16, px1425pt = 19, px18pt = 24, px2025pt = 27,
               px21pt = 28, px2175pt = 29, px2625pt = 35;
 
-QColor rgb(unsigned value)
-{
+QColor rgb(unsigned value) {
     return QColor((value >> 16) & 0xFF, (value >> 8) & 0xFF, value & 0xFF);
 }
 
-void paintBack(QWidget *widget, QColor back)
-{
+void paintBack(QWidget *widget, QColor back) {
     QPalette colours = widget->palette();
     colours.setColor(QPalette::Window, back);
     colours.setColor(QPalette::Button, back);
@@ -48,16 +46,13 @@ void paintBack(QWidget *widget, QColor back)
 
 // A label whose caption keeps the width of its designed box, narrowed if the face runs wider.
 SceneLabel *addLabel(Canvas *canvas, float left, float top, int designedWidth,
-                     const QString &caption, QFont font, QColor back, QColor fore)
-{
-    return canvas->add<SceneLabel>(left, top, caption,
-                                   LessonFont::condensedToFit(font, caption, designedWidth), back,
-                                   fore);
+                     const QString &caption, QFont font, QColor back, QColor fore) {
+    return canvas->add<SceneLabel>(
+        left, top, caption, LessonFont::condensedToFit(font, caption, designedWidth), back, fore);
 }
 
 FaceButton *addButton(QWidget *parent, int left, int top, int width, int height,
-                      const QString &caption, unsigned face)
-{
+                      const QString &caption, unsigned face) {
     auto *button = new FaceButton(caption, rgb(face), parent);
     button->setGeometry(left, top, width, height);
     // Leave the raised edge and the focus mark clear of the caption.
@@ -66,8 +61,7 @@ FaceButton *addButton(QWidget *parent, int left, int top, int width, int height,
 }
 
 QCheckBox *addCheckBox(QWidget *parent, int left, int top, int width, int height,
-                       const QString &caption, int pixelSize, bool ticked)
-{
+                       const QString &caption, int pixelSize, bool ticked) {
     auto *box = new QCheckBox(parent);
     box->setGeometry(left, top, width, height);
     paintBack(box, windowBack);
@@ -93,21 +87,19 @@ struct OptionPlace {
 
 // Two rows of pen choices: thin below, thick above.
 constexpr OptionPlace optionPlaces[] = {
-    {0, "赤", 112, 24, 41},  {1, "黄", 152, 24, 41},        {2, "青", 192, 24, 41},
-    {8, "緑", 232, 24, 41},  {9, "紫", 272, 24, 41},        {3, "消しゴム", 312, 24, 65},
-    {4, "赤", 112, 8, 41},   {5, "黄", 152, 8, 41},         {6, "青", 192, 8, 41},
-    {10, "緑", 232, 8, 41},  {11, "紫", 272, 8, 41},        {7, "消しゴム", 312, 8, 65},
+    {0, "赤", 112, 24, 41}, {1, "黄", 152, 24, 41}, {2, "青", 192, 24, 41},
+    {8, "緑", 232, 24, 41}, {9, "紫", 272, 24, 41}, {3, "消しゴム", 312, 24, 65},
+    {4, "赤", 112, 8, 41},  {5, "黄", 152, 8, 41},  {6, "青", 192, 8, 41},
+    {10, "緑", 232, 8, 41}, {11, "紫", 272, 8, 41}, {7, "消しゴム", 312, 8, 65},
 };
 
 } // namespace
 
-int Value(const QAbstractButton *box)
-{
+int Value(const QAbstractButton *box) {
     return box->isChecked() ? 1 : 0;
 }
 
-Form1::Form1(QWidget *parent) : Canvas(parent, windowBack)
-{
+Form1::Form1(QWidget *parent) : Canvas(parent, windowBack) {
     setWindowTitle(QStringLiteral("４.比例と反比例 (by m.Tarvo)"));
     setFont(LessonFont::face(px12pt));
     paintBack(this, windowBack);
@@ -123,13 +115,11 @@ Form1::Form1(QWidget *parent) : Canvas(parent, windowBack)
 
 Form1::~Form1() = default;
 
-GraphCanvas *Form1::graph() const
-{
+GraphCanvas *Form1::graph() const {
     return gamen->canvas();
 }
 
-void Form1::buildWindowObjects()
-{
+void Form1::buildWindowObjects() {
     const QFont f19 = LessonFont::face(px1425pt);
     Label12 = addLabel(this, 586, 64, 19, QStringLiteral("値"), f19, windowBack, black);
     Label11 = addLabel(this, 310, 64, 74, QStringLiteral("グ　ラ　フ"), f19, windowBack, black);
@@ -148,17 +138,17 @@ void Form1::buildWindowObjects()
     Line2->setY2(600);
     const QFont bold19 = LessonFont::face(px1425pt, true);
     Label5 = addLabel(this, 200, 648, 51, QStringLiteral("Ｑさん"), bold19, rgb(0xFF8080), black);
-    Label4[0] = addLabel(this, 136, 648, 50, QStringLiteral("Ｐさん"), bold19, rgb(0xFFFF00),
-                         black);
+    Label4[0] =
+        addLabel(this, 136, 648, 50, QStringLiteral("Ｐさん"), bold19, rgb(0xFFFF00), black);
     Label3 = addLabel(this, 800, 64, 64, QStringLiteral("表示速度"), LessonFont::face(px12pt),
                       windowBack, black);
     const QFont f29 = LessonFont::face(px2175pt);
     Label2 = addLabel(this, 440, 16, 29, QStringLiteral("分"), f29, windowBack, rgb(0x004000));
     Label1 = addLabel(this, 288, 16, 58, QStringLiteral("時間"), f29, windowBack, rgb(0x004000));
-    Shape1[1] = add<SceneShape>(SceneShape::Kind::Circle, 200, 600, 50, 33, rgb(0xFF0000),
-                                rgb(0xFFC0C0));
-    Shape1[0] = add<SceneShape>(SceneShape::Kind::Circle, 144, 600, 50, 33, rgb(0x808000),
-                                rgb(0xFFFF00));
+    Shape1[1] =
+        add<SceneShape>(SceneShape::Kind::Circle, 200, 600, 50, 33, rgb(0xFF0000), rgb(0xFFC0C0));
+    Shape1[0] =
+        add<SceneShape>(SceneShape::Kind::Circle, 144, 600, 50, 33, rgb(0x808000), rgb(0xFFFF00));
     Line1 = add<SceneLine>(rgb(0xFF0000), 5);
     Line1->setX1(256);
     Line1->setY1(600);
@@ -169,8 +159,7 @@ void Form1::buildWindowObjects()
                              rgb(0xE0E0E0));
 }
 
-void Form1::buildWindowControls()
-{
+void Form1::buildWindowControls() {
     // Created back first, so that each control lies in front of those made before it.
     end = addButton(this, 928, 8, 81, 33, QStringLiteral("終了"), 0xC0C0FF);
 
@@ -209,8 +198,7 @@ void Form1::buildWindowControls()
     Check7[1] = addCheckBox(this, 56, 224, 63, 17, QStringLiteral("Ｑさん"), px12pt, true);
 }
 
-void Form1::buildFrames()
-{
+void Form1::buildFrames() {
     Command4 = addButton(Frame2, 16, 24, 81, 41, QStringLiteral("Ｐさん"), 0xFFFF80);
     Command5 = addButton(Frame2, 8, 80, 97, 41, QStringLiteral("Ｐさん・Ｑさん"), 0xFFC0C0);
     Command6 = addButton(Frame2, 56, 136, 41, 41, QStringLiteral("次"), 0xFFC080);
@@ -219,8 +207,7 @@ void Form1::buildFrames()
     Command2 = addButton(Frame1, 8, 80, 97, 41, QStringLiteral("Ｐさん・Ｑさん"), 0xFFC0C0);
 }
 
-void Form1::buildGraphArea()
-{
+void Form1::buildGraphArea() {
     GraphCanvas *area = graph();
     area->setFocusPolicy(Qt::StrongFocus);
 
@@ -232,8 +219,8 @@ void Form1::buildGraphArea()
     Line3[1] = area->add<SceneLine>(rgb(0x808000), 3);
     Line4[1] = area->add<SceneLine>(rgb(0xFF8000), 3);
     Line6 = area->add<SceneLine>(rgb(0x00C000), 3);
-    Label4[1] = addLabel(area, 80, 26, 24, QStringLiteral("細字"), LessonFont::face(px9pt), white,
-                         black);
+    Label4[1] =
+        addLabel(area, 80, 26, 24, QStringLiteral("細字"), LessonFont::face(px9pt), white, black);
     Label4[2] = addLabel(area, 80, 10, 26, QStringLiteral("太字"), LessonFont::face(px9pt, true),
                          white, black);
     Shape3 = area->add<SceneShape>(SceneShape::Kind::Circle, 384, 12, 33, 25, black, std::nullopt);
@@ -242,17 +229,16 @@ void Form1::buildGraphArea()
     const QFont f28 = LessonFont::face(px21pt), f24 = LessonFont::face(px18pt);
     // The designed face's two digits are 30 px wide at this size, which keeps "60" clear of
     // the unit label right of it.
-    Label13 = area->add<SceneLabel>(0, 0, QString(),
-                                    LessonFont::condensedToFit(f28, QStringLiteral("60"), 30),
-                                    white, black);
+    Label13 = area->add<SceneLabel>(
+        0, 0, QString(), LessonFont::condensedToFit(f28, QStringLiteral("60"), 30), white, black);
     // Each number of the time axis stands centred under its grid line (10 to 60 minutes at
     // 100-px steps, from 15 px right of the label's Left).
     Label13->setWordCentres({15, 115, 215, 315, 415, 515});
     Label14 = area->add<SceneLabel>(0, 0, QString(), f24, white, black);
     Label15 = area->add<SceneLabel>(0, 0, QString(), f28, white, black);
     // The widest distance number keeps clear of the distance axis at x 70, as in the designed face.
-    const QFont f27 = LessonFont::condensedToFit(LessonFont::face(px2025pt),
-                                                 QStringLiteral(" 3200"), 64);
+    const QFont f27 =
+        LessonFont::condensedToFit(LessonFont::face(px2025pt), QStringLiteral(" 3200"), 64);
     for (auto &label : Label16)
         label = area->add<SceneLabel>(0, 0, QString(), f27, white, black);
     Label17 = area->add<SceneLabel>(0, 0, QString(), f24, white, black);
@@ -270,7 +256,8 @@ void Form1::buildGraphArea()
         style.rect = option->rect();
         const QRect text =
             option->style()->subElementRect(QStyle::SE_RadioButtonContents, &style, option);
-        option->setFont(LessonFont::condensedToFit(LessonFont::face(px9pt), caption, text.width() - 2));
+        option->setFont(
+            LessonFont::condensedToFit(LessonFont::face(px9pt), caption, text.width() - 2));
         option->setText(caption);
         Option1[it->index] = option;
         Option1Group->addButton(option, it->index);
@@ -287,8 +274,7 @@ void Form1::buildGraphArea()
     Text2->setText(QStringLiteral("0.0"));
 }
 
-void Form1::setTabOrder()
-{
+void Form1::setTabOrder() {
     // The option group is one stop: only its selected button takes the focus by Tab.
     auto tabOnlySelected = [this] {
         for (QRadioButton *option : Option1)
@@ -297,8 +283,8 @@ void Form1::setTabOrder()
     tabOnlySelected();
     connect(Option1Group, &QButtonGroup::buttonToggled, this, tabOnlySelected);
 
-    std::vector<QWidget *> order = {end,    Text1,    Combo1,   Command3, Check1,   Check2,
-                                    Check3, Check4,   Check5,   Check6,   Command1, Command2,
+    std::vector<QWidget *> order = {end,      Text1,    Combo1,   Command3, Check1,   Check2,
+                                    Check3,   Check4,   Check5,   Check6,   Command1, Command2,
                                     Command4, Command5, Command6, graph()};
     for (int index : {4, 5, 6, 10, 11, 7, 0, 1, 2, 8, 9, 3})
         order.push_back(Option1[index]);
@@ -310,8 +296,7 @@ void Form1::setTabOrder()
         QWidget::setTabOrder(order[k - 1], order[k]);
 }
 
-void Form1::closeEvent(QCloseEvent *event)
-{
+void Form1::closeEvent(QCloseEvent *event) {
     event->accept();
     if (onClose)
         onClose();

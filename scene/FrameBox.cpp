@@ -7,13 +7,11 @@
 #include <qdrawutil.h>
 
 FrameBox::FrameBox(const QString &caption, QColor back, QWidget *parent)
-    : QWidget(parent), caption_(caption), back_(back)
-{
+    : QWidget(parent), caption_(caption), back_(back) {
     setAttribute(Qt::WA_OpaquePaintEvent);
 }
 
-void FrameBox::paintEvent(QPaintEvent *)
-{
+void FrameBox::paintEvent(QPaintEvent *) {
     QPainter painter(this);
     painter.fillRect(rect(), back_);
     const int lineHeight = LessonFont::lineHeight(font());

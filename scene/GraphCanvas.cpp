@@ -10,8 +10,7 @@
 namespace {
 constexpr QSize innerSize(725, 573);
 
-int buttonCode(Qt::MouseButtons buttons)
-{
+int buttonCode(Qt::MouseButtons buttons) {
     int code = 0;
     if (buttons & Qt::LeftButton)
         code |= 1;
@@ -22,8 +21,7 @@ int buttonCode(Qt::MouseButtons buttons)
     return code;
 }
 
-int shiftCode(Qt::KeyboardModifiers modifiers)
-{
+int shiftCode(Qt::KeyboardModifiers modifiers) {
     int code = 0;
     if (modifiers & Qt::ShiftModifier)
         code |= 1;
@@ -35,15 +33,13 @@ int shiftCode(Qt::KeyboardModifiers modifiers)
 }
 } // namespace
 
-GraphCanvas::GraphCanvas(QWidget *parent) : Canvas(parent, Qt::white)
-{
+GraphCanvas::GraphCanvas(QWidget *parent) : Canvas(parent, Qt::white) {
     setMouseTracking(true);
     resize(innerSize);
     matchDevicePixelRatio();
 }
 
-void GraphCanvas::matchDevicePixelRatio()
-{
+void GraphCanvas::matchDevicePixelRatio() {
     const qreal ratio = devicePixelRatioF();
     if (!surface_.isNull() && surface_.devicePixelRatio() == ratio)
         return;
@@ -60,22 +56,19 @@ void GraphCanvas::matchDevicePixelRatio()
     update();
 }
 
-void GraphCanvas::changeEvent(QEvent *event)
-{
+void GraphCanvas::changeEvent(QEvent *event) {
     // A move to a screen of another scale re-makes the surface at the new resolution.
     if (event->type() == QEvent::ScreenChangeInternal)
         matchDevicePixelRatio();
     Canvas::changeEvent(event);
 }
 
-void GraphCanvas::clearSurface()
-{
+void GraphCanvas::clearSurface() {
     surface_.fill(Qt::white);
     update();
 }
 
-void GraphCanvas::drawSurfaceLine(QPointF from, QPointF to, QColor color)
-{
+void GraphCanvas::drawSurfaceLine(QPointF from, QPointF to, QColor color) {
     {
         QPainter painter(&surface_);
         painter.setRenderHint(QPainter::Antialiasing, true);
@@ -83,34 +76,31 @@ void GraphCanvas::drawSurfaceLine(QPointF from, QPointF to, QColor color)
         painter.drawLine(from, to);
     }
     const int pad = drawWidth_ / 2 + 2;
-    const QRect touched = QRectF(from, to).normalized().toAlignedRect().adjusted(-pad, -pad, pad, pad);
+    const QRect touched =
+        QRectF(from, to).normalized().toAlignedRect().adjusted(-pad, -pad, pad, pad);
     repaintArea(touched);
 }
 
-void GraphCanvas::paintBackground(QPainter &painter, const QRect &clip) const
-{
+void GraphCanvas::paintBackground(QPainter &painter, const QRect &clip) const {
     const qreal ratio = surface_.devicePixelRatio();
     const QRect source(std::floor(clip.x() * ratio), std::floor(clip.y() * ratio),
                        std::ceil(clip.width() * ratio), std::ceil(clip.height() * ratio));
     painter.drawImage(QRectF(clip), surface_, source);
 }
 
-void GraphCanvas::mousePressEvent(QMouseEvent *event)
-{
+void GraphCanvas::mousePressEvent(QMouseEvent *event) {
     const QPointF at = event->position();
     emit mouseDown(buttonCode(event->button()), shiftCode(event->modifiers()), float(at.x()),
                    float(at.y()));
 }
 
-void GraphCanvas::mouseMoveEvent(QMouseEvent *event)
-{
+void GraphCanvas::mouseMoveEvent(QMouseEvent *event) {
     const QPointF at = event->position();
     emit mouseMove(buttonCode(event->buttons()), shiftCode(event->modifiers()), float(at.x()),
                    float(at.y()));
 }
 
-void GraphCanvas::mouseReleaseEvent(QMouseEvent *event)
-{
+void GraphCanvas::mouseReleaseEvent(QMouseEvent *event) {
     const QPointF at = event->position();
     emit mouseUp(buttonCode(event->button()), shiftCode(event->modifiers()), float(at.x()),
                  float(at.y()));

@@ -6,22 +6,19 @@
 
 namespace IdlePlaces {
 
-void park(SceneLine &line, const Stroke &place)
-{
+void park(SceneLine &line, const Stroke &place) {
     line.setX1(place.x1);
     line.setX2(place.x2);
     line.setY1(place.y);
     line.setY2(place.y);
 }
 
-void park(TextBox &box, const Box &place)
-{
+void park(TextBox &box, const Box &place) {
     box.setTop(place.top);
     box.setLeft(place.left);
 }
 
-void parkPositionLines(Form1 &form)
-{
+void parkPositionLines(Form1 &form) {
     park(*form.Line3[0], mapPositionP);
     park(*form.Line4[0], mapPositionQ);
     park(*form.Line3[1], graphPositionP);

@@ -16,8 +16,8 @@ struct Box {
     float left, top;
 };
 
-inline constexpr Stroke mapPositionP{432, 456, 88}; // Line3[0], window
-inline constexpr Stroke mapPositionQ{468, 488, 88}; // Line4[0], window
+inline constexpr Stroke mapPositionP{432, 456, 88};   // Line3[0], window
+inline constexpr Stroke mapPositionQ{468, 488, 88};   // Line4[0], window
 inline constexpr Stroke graphPositionP{425, 448, 32}; // Line3[1], graph area
 inline constexpr Stroke graphPositionQ{456, 480, 32}; // Line4[1]
 inline constexpr Stroke gapLine{488, 512, 32};        // Line5

@@ -9,8 +9,7 @@
 
 #include <QRadioButton>
 
-void InitialScreen(Form1 &form)
-{
+void InitialScreen(Form1 &form) {
     using namespace IdlePlaces;
     form.Text1->setText(QStringLiteral("0.0"));
     form.NextFlag = 1;

@@ -7,8 +7,7 @@
 
 namespace LessonFont {
 
-QFont face(int pixelSize, bool bold)
-{
+QFont face(int pixelSize, bool bold) {
     QFont font;
     font.setFamilies({QStringLiteral("ＭＳ Ｐゴシック"), QStringLiteral("MS PGothic"),
                       QStringLiteral("IPAPGothic"), QStringLiteral("IPA Pゴシック")});
@@ -20,21 +19,18 @@ QFont face(int pixelSize, bool bold)
     return font;
 }
 
-int lineHeight(const QFont &font)
-{
+int lineHeight(const QFont &font) {
     if (font.pixelSize() > 0)
         return font.pixelSize();
     return QFontMetrics(font).height();
 }
 
-int baseline(const QFont &font)
-{
+int baseline(const QFont &font) {
     // The designed face puts its baseline at 0.86 of the em from the top.
     return static_cast<int>(std::lround(lineHeight(font) * 0.86));
 }
 
-QFont condensedToFit(QFont font, const QString &text, int width)
-{
+QFont condensedToFit(QFont font, const QString &text, int width) {
     int natural = QFontMetrics(font).horizontalAdvance(text);
     if (natural <= width || natural <= 0)
         return font;

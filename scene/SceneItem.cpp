@@ -2,16 +2,14 @@
 
 #include "Canvas.h"
 
-void SceneItem::setVisible(bool visible)
-{
+void SceneItem::setVisible(bool visible) {
     if (visible_ == visible)
         return;
     visible_ = visible;
     owner_->repaintArea(area());
 }
 
-void SceneItem::changed(const QRect &before)
-{
+void SceneItem::changed(const QRect &before) {
     if (!visible_)
         return;
     const QRect after = area();

@@ -11,13 +11,11 @@
 SceneLabel::SceneLabel(Canvas *owner, float left, float top, const QString &caption,
                        const QFont &font, QColor back, QColor fore)
     : SceneItem(owner), left_(left), top_(top), caption_(caption), font_(font), back_(back),
-      fore_(fore)
-{
+      fore_(fore) {
     resize();
 }
 
-void SceneLabel::setLeft(float v)
-{
+void SceneLabel::setLeft(float v) {
     if (v == left_)
         return;
     const QRect before = area();
@@ -25,8 +23,7 @@ void SceneLabel::setLeft(float v)
     changed(before);
 }
 
-void SceneLabel::setTop(float v)
-{
+void SceneLabel::setTop(float v) {
     if (v == top_)
         return;
     const QRect before = area();
@@ -34,32 +31,28 @@ void SceneLabel::setTop(float v)
     changed(before);
 }
 
-void SceneLabel::setCaption(const QString &caption)
-{
+void SceneLabel::setCaption(const QString &caption) {
     const QRect before = area();
     caption_ = caption;
     resize();
     changed(before);
 }
 
-void SceneLabel::setFont(const QFont &font)
-{
+void SceneLabel::setFont(const QFont &font) {
     const QRect before = area();
     font_ = font;
     resize();
     changed(before);
 }
 
-void SceneLabel::setWordCentres(std::vector<float> centres)
-{
+void SceneLabel::setWordCentres(std::vector<float> centres) {
     const QRect before = area();
     wordCentres_ = std::move(centres);
     resize();
     changed(before);
 }
 
-void SceneLabel::resize()
-{
+void SceneLabel::resize() {
     const QFontMetrics metrics(font_);
     height_ = static_cast<float>(LessonFont::lineHeight(font_));
     if (wordCentres_.empty()) {
@@ -73,14 +66,12 @@ void SceneLabel::resize()
     width_ = std::ceil(right);
 }
 
-QRect SceneLabel::area() const
-{
+QRect SceneLabel::area() const {
     return QRect(static_cast<int>(std::lround(left_)), static_cast<int>(std::lround(top_)),
                  static_cast<int>(std::ceil(width_)), static_cast<int>(std::ceil(height_)));
 }
 
-void SceneLabel::paint(QPainter &painter) const
-{
+void SceneLabel::paint(QPainter &painter) const {
     const QRect box = area();
     painter.fillRect(box, back_);
     painter.setPen(fore_);

@@ -8,19 +8,15 @@
 
 namespace {
 // Fractions are drawn at the nearest whole pixel.
-int pixel(float v)
-{
+int pixel(float v) {
     return static_cast<int>(std::lround(v));
 }
 } // namespace
 
 SceneLine::SceneLine(Canvas *owner, QColor color, int borderWidth, Style style)
-    : SceneItem(owner), color_(color), borderWidth_(borderWidth), style_(style)
-{
-}
+    : SceneItem(owner), color_(color), borderWidth_(borderWidth), style_(style) {}
 
-void SceneLine::set(float &field, float v)
-{
+void SceneLine::set(float &field, float v) {
     if (field == v)
         return;
     const QRect before = area();
@@ -28,25 +24,20 @@ void SceneLine::set(float &field, float v)
     changed(before);
 }
 
-void SceneLine::setX1(float v)
-{
+void SceneLine::setX1(float v) {
     set(x1_, v);
 }
-void SceneLine::setY1(float v)
-{
+void SceneLine::setY1(float v) {
     set(y1_, v);
 }
-void SceneLine::setX2(float v)
-{
+void SceneLine::setX2(float v) {
     set(x2_, v);
 }
-void SceneLine::setY2(float v)
-{
+void SceneLine::setY2(float v) {
     set(y2_, v);
 }
 
-void SceneLine::setBorderWidth(int width)
-{
+void SceneLine::setBorderWidth(int width) {
     if (width == borderWidth_)
         return;
     const QRect before = area();
@@ -54,8 +45,7 @@ void SceneLine::setBorderWidth(int width)
     changed(before);
 }
 
-void SceneLine::copyLookAndPlace(const SceneLine &other)
-{
+void SceneLine::copyLookAndPlace(const SceneLine &other) {
     const QRect before = area();
     x1_ = other.x1_;
     y1_ = other.y1_;
@@ -67,16 +57,14 @@ void SceneLine::copyLookAndPlace(const SceneLine &other)
     changed(before);
 }
 
-QRect SceneLine::area() const
-{
+QRect SceneLine::area() const {
     const int ax = pixel(x1_), ay = pixel(y1_), bx = pixel(x2_), by = pixel(y2_);
     const int pad = borderWidth_ / 2 + 2;
     return QRect(QPoint(std::min(ax, bx) - pad, std::min(ay, by) - pad),
                  QPoint(std::max(ax, bx) + pad, std::max(ay, by) + pad));
 }
 
-void SceneLine::paint(QPainter &painter) const
-{
+void SceneLine::paint(QPainter &painter) const {
     QPen pen(color_, borderWidth_, style_ == Style::Dashed ? Qt::DashLine : Qt::SolidLine,
              borderWidth_ > 1 ? Qt::RoundCap : Qt::SquareCap, Qt::RoundJoin);
     painter.setRenderHint(QPainter::Antialiasing, false);

@@ -8,12 +8,9 @@
 SceneShape::SceneShape(Canvas *owner, Kind kind, float left, float top, float width, float height,
                        std::optional<QColor> outline, std::optional<QColor> fill)
     : SceneItem(owner), kind_(kind), left_(left), top_(top), width_(width), height_(height),
-      outline_(outline), fill_(fill)
-{
-}
+      outline_(outline), fill_(fill) {}
 
-void SceneShape::set(float &field, float v)
-{
+void SceneShape::set(float &field, float v) {
     if (field == v)
         return;
     const QRect before = area();
@@ -21,25 +18,20 @@ void SceneShape::set(float &field, float v)
     changed(before);
 }
 
-void SceneShape::setLeft(float v)
-{
+void SceneShape::setLeft(float v) {
     set(left_, v);
 }
-void SceneShape::setTop(float v)
-{
+void SceneShape::setTop(float v) {
     set(top_, v);
 }
-void SceneShape::setWidth(float v)
-{
+void SceneShape::setWidth(float v) {
     set(width_, v);
 }
-void SceneShape::setHeight(float v)
-{
+void SceneShape::setHeight(float v) {
     set(height_, v);
 }
 
-QRect SceneShape::area() const
-{
+QRect SceneShape::area() const {
     // The box is drawn from its Left and Top at the nearest whole pixel.
     const int x = static_cast<int>(std::lround(left_));
     const int y = static_cast<int>(std::lround(top_));
@@ -48,8 +40,7 @@ QRect SceneShape::area() const
     return QRect(x - 1, y - 1, w + 2, h + 2);
 }
 
-void SceneShape::paint(QPainter &painter) const
-{
+void SceneShape::paint(QPainter &painter) const {
     const QRectF box(std::lround(left_), std::lround(top_), std::lround(width_),
                      std::lround(height_));
     painter.setPen(outline_ ? QPen(*outline_, 1) : QPen(Qt::NoPen));

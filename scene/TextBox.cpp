@@ -6,8 +6,7 @@
 #include <cmath>
 
 TextBox::TextBox(QWidget *parent, float left, float top, int width, int height)
-    : QLineEdit(parent), left_(left), top_(top)
-{
+    : QLineEdit(parent), left_(left), top_(top) {
     setFrame(false);
     setTextMargins(2, 0, 2, 0);
     QPalette colours = palette();
@@ -18,29 +17,25 @@ TextBox::TextBox(QWidget *parent, float left, float top, int width, int height)
     place();
 }
 
-void TextBox::setLeft(float v)
-{
+void TextBox::setLeft(float v) {
     if (v == left_)
         return;
     left_ = v;
     place();
 }
 
-void TextBox::setTop(float v)
-{
+void TextBox::setTop(float v) {
     if (v == top_)
         return;
     top_ = v;
     place();
 }
 
-void TextBox::place()
-{
+void TextBox::place() {
     move(static_cast<int>(std::lround(left_)), static_cast<int>(std::lround(top_)));
 }
 
-void TextBox::paintEvent(QPaintEvent *event)
-{
+void TextBox::paintEvent(QPaintEvent *event) {
     QLineEdit::paintEvent(event);
     QPainter painter(this);
     qDrawWinPanel(&painter, rect(), palette(), true);

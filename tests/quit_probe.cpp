@@ -13,8 +13,7 @@
 
 #include <cstdlib>
 
-int main(int argc, char *argv[])
-{
+int main(int argc, char *argv[]) {
     QApplication app(argc, argv);
     const QStringList args = app.arguments();
     const bool viaClose = args.size() > 1 && args[1] == QLatin1String("close");

@@ -6,8 +6,7 @@
 class TestQuit : public QObject {
     Q_OBJECT
 private slots:
-    void endsTheProcess_data()
-    {
+    void endsTheProcess_data() {
         QTest::addColumn<QStringList>("arguments");
         QTest::newRow("終了 pressed while idle") << QStringList{"end"};
         QTest::newRow("終了 pressed inside a nested event pass") << QStringList{"end", "nested"};
@@ -15,8 +14,7 @@ private slots:
         QTest::newRow("close box inside a nested event pass") << QStringList{"close", "nested"};
     }
 
-    void endsTheProcess()
-    {
+    void endsTheProcess() {
         QFETCH(QStringList, arguments);
         QProcess probe;
         QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();

@@ -31,33 +31,28 @@ struct Stroke {
     float x1, y1, x2, y2;
 };
 
-void place(SceneLine &line, Stroke s)
-{
+void place(SceneLine &line, Stroke s) {
     line.setX1(s.x1);
     line.setY1(s.y1);
     line.setX2(s.x2);
     line.setY2(s.y2);
 }
 
-Stroke where(const SceneLine &line)
-{
+Stroke where(const SceneLine &line) {
     return {line.x1(), line.y1(), line.x2(), line.y2()};
 }
 
-bool operator==(Stroke a, Stroke b)
-{
+bool operator==(Stroke a, Stroke b) {
     return a.x1 == b.x1 && a.y1 == b.y1 && a.x2 == b.x2 && a.y2 == b.y2;
 }
 
 // Lets QCOMPARE print a stroke that differs.
-char *toString(const Stroke &s)
-{
+char *toString(const Stroke &s) {
     return QTest::toString(
         QStringLiteral("(%1, %2)-(%3, %4)").arg(s.x1).arg(s.y1).arg(s.x2).arg(s.y2));
 }
 
-QColor hex(unsigned v)
-{
+QColor hex(unsigned v) {
     return QColor((v >> 16) & 0xFF, (v >> 8) & 0xFF, v & 0xFF);
 }
 
@@ -66,7 +61,6 @@ QColor hex(unsigned v)
 Q_DECLARE_METATYPE(WidgetOf)
 Q_DECLARE_METATYPE(LineOf)
 Q_DECLARE_METATYPE(Stroke)
-
 
 class TestWindow : public QObject {
     Q_OBJECT
@@ -78,8 +72,7 @@ class TestWindow : public QObject {
 private slots:
     void initTestCase() { TestKit::useLessonStyle(); }
 
-    void init()
-    {
+    void init() {
         lesson = std::make_unique<Lesson>();
         quits = 0;
         lesson->quit = [this] { ++quits; };
@@ -87,37 +80,63 @@ private slots:
 
     void cleanup() { lesson.reset(); }
 
-    void windowedControlsStandWhereTheLayoutPutsThem_data()
-    {
+    void windowedControlsStandWhereTheLayoutPutsThem_data() {
         QTest::addColumn<WidgetOf>("control");
         QTest::addColumn<QRect>("box");
         QTest::addColumn<QString>("caption");
         auto row = [](const char *name, WidgetOf of, QRect box, QString caption = {}) {
             QTest::newRow(name) << of << box << caption;
         };
-        row("Check7(1) Q tick box", [](Form1 &f) { return f.Check7[1]; }, {56, 224, 63, 17}, "Ｑさん");
-        row("Check7(0) P tick box", [](Form1 &f) { return f.Check7[0]; }, {56, 208, 63, 17}, "Ｐさん");
-        row("Command7 graph button", [](Form1 &f) { return f.Command7; }, {16, 168, 97, 33}, "グラフ表示");
+        row(
+            "Check7(1) Q tick box", [](Form1 &f) { return f.Check7[1]; }, {56, 224, 63, 17},
+            "Ｑさん");
+        row(
+            "Check7(0) P tick box", [](Form1 &f) { return f.Check7[0]; }, {56, 208, 63, 17},
+            "Ｐさん");
+        row(
+            "Command7 graph button", [](Form1 &f) { return f.Command7; }, {16, 168, 97, 33},
+            "グラフ表示");
         row("gamen graph area", [](Form1 &f) { return f.gamen; }, {280, 96, 729, 577});
         row("Frame2 manual", [](Form1 &f) { return f.Frame2; }, {8, 448, 113, 193});
         row("Frame1 automatic", [](Form1 &f) { return f.Frame1; }, {8, 280, 113, 137});
-        row("Check6 gap value switch", [](Form1 &f) { return f.Check6; }, {616, 64, 17, 17}, "");
-        row("Check5 graph switch", [](Form1 &f) { return f.Check5; }, {392, 64, 17, 17}, "");
-        row("Check4 time value switch", [](Form1 &f) { return f.Check4; }, {736, 64, 17, 17}, "");
-        row("Check3 time line switch", [](Form1 &f) { return f.Check3; }, {736, 40, 17, 17}, "");
-        row("Check2 gap line switch", [](Form1 &f) { return f.Check2; }, {616, 40, 17, 17}, "");
-        row("Check1 position switch", [](Form1 &f) { return f.Check1; }, {504, 64, 17, 17}, "");
-        row("Command3 initial screen", [](Form1 &f) { return f.Command3; }, {16, 64, 89, 33}, "初期画面");
+        row(
+            "Check6 gap value switch", [](Form1 &f) { return f.Check6; }, {616, 64, 17, 17}, "");
+        row(
+            "Check5 graph switch", [](Form1 &f) { return f.Check5; }, {392, 64, 17, 17}, "");
+        row(
+            "Check4 time value switch", [](Form1 &f) { return f.Check4; }, {736, 64, 17, 17}, "");
+        row(
+            "Check3 time line switch", [](Form1 &f) { return f.Check3; }, {736, 40, 17, 17}, "");
+        row(
+            "Check2 gap line switch", [](Form1 &f) { return f.Check2; }, {616, 40, 17, 17}, "");
+        row(
+            "Check1 position switch", [](Form1 &f) { return f.Check1; }, {504, 64, 17, 17}, "");
+        row(
+            "Command3 initial screen", [](Form1 &f) { return f.Command3; }, {16, 64, 89, 33},
+            "初期画面");
         row("Combo1 display speed", [](Form1 &f) { return f.Combo1; }, {864, 64, 41, 21});
         row("Text1 time box", [](Form1 &f) { return f.Text1; }, {352, 16, 81, 33});
-        row("end quit button", [](Form1 &f) { return f.end; }, {928, 8, 81, 33}, "終了");
-        row("Command2 in its frame", [](Form1 &f) { return f.Command2; }, {16, 360, 97, 41}, "Ｐさん・Ｑさん");
-        row("Command1 in its frame", [](Form1 &f) { return f.Command1; }, {24, 304, 81, 41}, "Ｐさん");
-        row("Command6 next in its frame", [](Form1 &f) { return f.Command6; }, {64, 584, 41, 41}, "次");
-        row("Command5 in its frame", [](Form1 &f) { return f.Command5; }, {16, 528, 97, 41}, "Ｐさん・Ｑさん");
-        row("Command4 in its frame", [](Form1 &f) { return f.Command4; }, {24, 472, 81, 41}, "Ｐさん");
-        row("Text2 time value at rest", [](Form1 &f) { return f.Text2; }, {568 + 282, 8 + 98, 65, 28});
-        row("Text3 gap value at rest", [](Form1 &f) { return f.Text3; }, {648 + 282, 15 + 98, 49, 28});
+        row(
+            "end quit button", [](Form1 &f) { return f.end; }, {928, 8, 81, 33}, "終了");
+        row(
+            "Command2 in its frame", [](Form1 &f) { return f.Command2; }, {16, 360, 97, 41},
+            "Ｐさん・Ｑさん");
+        row(
+            "Command1 in its frame", [](Form1 &f) { return f.Command1; }, {24, 304, 81, 41},
+            "Ｐさん");
+        row(
+            "Command6 next in its frame", [](Form1 &f) { return f.Command6; }, {64, 584, 41, 41},
+            "次");
+        row(
+            "Command5 in its frame", [](Form1 &f) { return f.Command5; }, {16, 528, 97, 41},
+            "Ｐさん・Ｑさん");
+        row(
+            "Command4 in its frame", [](Form1 &f) { return f.Command4; }, {24, 472, 81, 41},
+            "Ｐさん");
+        row("Text2 time value at rest", [](Form1 &f) { return f.Text2; },
+            {568 + 282, 8 + 98, 65, 28});
+        row("Text3 gap value at rest", [](Form1 &f) { return f.Text3; },
+            {648 + 282, 15 + 98, 49, 28});
         const struct {
             int index;
             const char *caption;
@@ -134,8 +153,7 @@ private slots:
         }
     }
 
-    void windowedControlsStandWhereTheLayoutPutsThem()
-    {
+    void windowedControlsStandWhereTheLayoutPutsThem() {
         QFETCH(WidgetOf, control);
         QFETCH(QRect, box);
         QFETCH(QString, caption);
@@ -146,8 +164,7 @@ private slots:
             QCOMPARE(button->text(), caption);
     }
 
-    void windowMatchesItsDesign()
-    {
+    void windowMatchesItsDesign() {
         Form1 &f = form();
         QCOMPARE(f.windowTitle(), QStringLiteral("４.比例と反比例 (by m.Tarvo)"));
         QCOMPARE(f.size(), QSize(1024, 687));
@@ -165,7 +182,8 @@ private slots:
             QVERIFY(!box->isChecked());
         QVERIFY(f.Option1[0]->isChecked());
         QVERIFY(!f.Command6->isEnabled());
-        for (FaceButton *b : {f.Command1, f.Command2, f.Command3, f.Command4, f.Command5, f.Command7, f.end})
+        for (FaceButton *b :
+             {f.Command1, f.Command2, f.Command3, f.Command4, f.Command5, f.Command7, f.end})
             QVERIFY(b->isEnabled());
         QCOMPARE(f.Text1->alignment() & Qt::AlignHorizontal_Mask, Qt::AlignRight);
         QCOMPARE(f.Text2->alignment() & Qt::AlignHorizontal_Mask, Qt::AlignRight);
@@ -173,8 +191,7 @@ private slots:
         QVERIFY(f.Text3->font().bold());
     }
 
-    void fixedCaptionsKeepTheirDesignedBoxes_data()
-    {
+    void fixedCaptionsKeepTheirDesignedBoxes_data() {
         QTest::addColumn<QString>("name");
         QTest::addColumn<int>("designedWidth");
         QTest::newRow("Label12 値") << "Label12" << 19;
@@ -193,40 +210,40 @@ private slots:
         QTest::newRow("Label4(2) 太字") << "Label4(2)" << 26;
     }
 
-    void fixedCaptionsKeepTheirDesignedBoxes()
-    {
+    void fixedCaptionsKeepTheirDesignedBoxes() {
         QFETCH(QString, name);
         QFETCH(int, designedWidth);
         Form1 &f = form();
         const std::map<QString, SceneLabel *> labels = {
-            {"Label12", f.Label12}, {"Label11", f.Label11}, {"Label10", f.Label10},
-            {"Label9", f.Label9},   {"Label8", f.Label8},   {"Label7", f.Label7},
-            {"Label6", f.Label6},   {"Label5", f.Label5},   {"Label4(0)", f.Label4[0]},
-            {"Label3", f.Label3},   {"Label2", f.Label2},   {"Label1", f.Label1},
+            {"Label12", f.Label12},     {"Label11", f.Label11},    {"Label10", f.Label10},
+            {"Label9", f.Label9},       {"Label8", f.Label8},      {"Label7", f.Label7},
+            {"Label6", f.Label6},       {"Label5", f.Label5},      {"Label4(0)", f.Label4[0]},
+            {"Label3", f.Label3},       {"Label2", f.Label2},      {"Label1", f.Label1},
             {"Label4(1)", f.Label4[1]}, {"Label4(2)", f.Label4[2]}};
         const SceneLabel *label = labels.at(name);
         QVERIFY2(label->width() <= designedWidth,
                  qPrintable(QStringLiteral("%1 px wide").arg(label->width())));
         // Auto-size: the label is exactly as wide as its caption in its font.
-        QCOMPARE(label->width(), float(QFontMetrics(label->font()).horizontalAdvance(label->caption())));
+        QCOMPARE(label->width(),
+                 float(QFontMetrics(label->font()).horizontalAdvance(label->caption())));
     }
 
-    void buttonAndBoxCaptionsFitTheirControls()
-    {
+    void buttonAndBoxCaptionsFitTheirControls() {
         Form1 &f = form();
         for (FaceButton *b : {f.Command1, f.Command2, f.Command3, f.Command4, f.Command5,
                               f.Command6, f.Command7, f.end})
             QVERIFY2(QFontMetrics(b->font()).horizontalAdvance(b->text()) <= b->width() - 8,
                      qPrintable(b->text()));
-        for (QAbstractButton *b : std::initializer_list<QAbstractButton *>{f.Check7[0], f.Check7[1], f.Option1[3], f.Option1[7]}) {
+        for (QAbstractButton *b : std::initializer_list<QAbstractButton *>{
+                 f.Check7[0], f.Check7[1], f.Option1[3], f.Option1[7]}) {
             const int indicator = 20;
-            QVERIFY2(QFontMetrics(b->font()).horizontalAdvance(b->text()) <= b->width() - indicator + 4,
+            QVERIFY2(QFontMetrics(b->font()).horizontalAdvance(b->text()) <=
+                         b->width() - indicator + 4,
                      qPrintable(b->text()));
         }
     }
 
-    void axesAndGridAreBuiltOnce()
-    {
+    void axesAndGridAreBuiltOnce() {
         Form1 &f = form();
         QCOMPARE(int(f.Line7.size()), 10);
         QCOMPARE(int(f.Line8.size()), 14);
@@ -236,7 +253,8 @@ private slots:
         QCOMPARE(f.Line7[0]->borderWidth(), 4);
         QCOMPARE(f.Line8[0]->borderWidth(), 4);
         for (int k = 1; k <= 9; ++k) {
-            QCOMPARE(where(*f.Line7[k]), (Stroke{69, float(504 - 50 * k), 720, float(504 - 50 * k)}));
+            QCOMPARE(where(*f.Line7[k]),
+                     (Stroke{69, float(504 - 50 * k), 720, float(504 - 50 * k)}));
             QCOMPARE(f.Line7[k]->borderWidth(), 2);
             QVERIFY(f.Line7[k]->isVisible());
             QCOMPARE(f.Line7[k]->color(), hex(0xC0C0C0));
@@ -249,34 +267,36 @@ private slots:
         }
         // The grid lies with the axes, behind every graph and indicator line.
         const int axes = f.graph()->indexOf(f.Line7[0]);
-        for (SceneLine *line : {f.Line5, f.Line9, f.Line10, f.Line11, f.Line12, f.Line6, f.Line3[1], f.Line4[1]})
+        for (SceneLine *line :
+             {f.Line5, f.Line9, f.Line10, f.Line11, f.Line12, f.Line6, f.Line3[1], f.Line4[1]})
             QVERIFY(f.graph()->indexOf(line) < axes);
     }
 
-    void axisLabelsCarryTheirCaptions_data()
-    {
+    void axisLabelsCarryTheirCaptions_data() {
         QTest::addColumn<QString>("name");
         QTest::addColumn<QPointF>("place");
         QTest::addColumn<QString>("caption");
-        QTest::newRow("Label13 minutes") << "Label13" << QPointF(155, 510) << "10        20        30        40        50        60";
+        QTest::newRow("Label13 minutes") << "Label13" << QPointF(155, 510)
+                                         << "10        20        30        40        50        60";
         QTest::newRow("Label14 unit") << "Label14" << QPointF(687, 512) << "(分)";
         QTest::newRow("Label15 origin") << "Label15" << QPointF(35, 510) << "Ｏ";
-        QTest::newRow("Label16(0) 800 with its sign place") << "Label16(0)" << QPointF(10, 391) << " 800";
+        QTest::newRow("Label16(0) 800 with its sign place")
+            << "Label16(0)" << QPointF(10, 391) << " 800";
         QTest::newRow("Label16(1) 1600") << "Label16(1)" << QPointF(0, 291) << " 1600";
         QTest::newRow("Label16(2) 2400") << "Label16(2)" << QPointF(0, 191) << " 2400";
         QTest::newRow("Label16(3) 3200") << "Label16(3)" << QPointF(0, 91) << " 3200";
         QTest::newRow("Label17 unit") << "Label17" << QPointF(30, 50) << "(m)";
     }
 
-    void axisLabelsCarryTheirCaptions()
-    {
+    void axisLabelsCarryTheirCaptions() {
         QFETCH(QString, name);
         QFETCH(QPointF, place);
         QFETCH(QString, caption);
         Form1 &f = form();
         const std::map<QString, SceneLabel *> labels = {
-            {"Label13", f.Label13},       {"Label14", f.Label14},       {"Label15", f.Label15},
-            {"Label16(0)", f.Label16[0]}, {"Label16(1)", f.Label16[1]}, {"Label16(2)", f.Label16[2]},
+            {"Label13", f.Label13},       {"Label14", f.Label14},
+            {"Label15", f.Label15},       {"Label16(0)", f.Label16[0]},
+            {"Label16(1)", f.Label16[1]}, {"Label16(2)", f.Label16[2]},
             {"Label16(3)", f.Label16[3]}, {"Label17", f.Label17}};
         const SceneLabel *label = labels.at(name);
         QCOMPARE(QPointF(label->left(), label->top()), place);
@@ -284,8 +304,7 @@ private slots:
         QCOMPARE(label->owner(), f.graph());
     }
 
-    void timeAxisNumbersStandCentredUnderTheirGridLines()
-    {
+    void timeAxisNumbersStandCentredUnderTheirGridLines() {
         // The unit and origin labels stand close by; leave only the numbers to measure.
         form().Label14->setVisible(false);
         form().Label15->setVisible(false);
@@ -302,12 +321,14 @@ private slots:
             QVERIFY2(right >= 0, qPrintable(QStringLiteral("no number under x %1").arg(grid)));
             const double centre = (left + right) / 2.0;
             QVERIFY2(std::abs(centre - grid) <= 2.0,
-                     qPrintable(QStringLiteral("%1 minutes centred at %2, grid at %3").arg(10 * k).arg(centre).arg(grid)));
+                     qPrintable(QStringLiteral("%1 minutes centred at %2, grid at %3")
+                                    .arg(10 * k)
+                                    .arg(centre)
+                                    .arg(grid)));
         }
     }
 
-    void initialScreenStandsAtStartUp()
-    {
+    void initialScreenStandsAtStartUp() {
         Form1 &f = form();
         QCOMPARE(f.Text1->text(), QStringLiteral("0.0"));
         QCOMPARE(f.Text2->text(), QStringLiteral("0.0"));
@@ -324,16 +345,15 @@ private slots:
         verifyIdlePlaces();
     }
 
-    void focusStartsOnQuitAndTabFollowsTheDesignedOrder()
-    {
+    void focusStartsOnQuitAndTabFollowsTheDesignedOrder() {
         Form1 &f = form();
         f.show();
         QVERIFY(QTest::qWaitForWindowActive(&f));
         QCOMPARE(QApplication::focusWidget(), static_cast<QWidget *>(f.end));
         const std::vector<QWidget *> expected = {
-            f.Text1, f.Combo1, f.Command3, f.Check1, f.Check2, f.Check3, f.Check4, f.Check5,
-            f.Check6, f.Command1, f.Command2, f.Command4, f.Command5, f.graph(), f.Option1[0],
-            f.Text3, f.Text2, f.Command7, f.Check7[0], f.Check7[1], f.end};
+            f.Text1,      f.Combo1, f.Command3, f.Check1,   f.Check2,    f.Check3,    f.Check4,
+            f.Check5,     f.Check6, f.Command1, f.Command2, f.Command4,  f.Command5,  f.graph(),
+            f.Option1[0], f.Text3,  f.Text2,    f.Command7, f.Check7[0], f.Check7[1], f.end};
         for (QWidget *next : expected) {
             QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
             QWidget *focus = QApplication::focusWidget();
@@ -344,8 +364,7 @@ private slots:
         }
     }
 
-    void initialScreenResetsEverythingButTheValueTexts()
-    {
+    void initialScreenResetsEverythingButTheValueTexts() {
         Form1 &f = form();
         for (SceneLine *line : {f.Line3[0], f.Line4[0], f.Line3[1], f.Line4[1], f.Line5, f.Line6,
                                 f.Line9, f.Line10, f.Line11, f.Line12})
@@ -385,12 +404,12 @@ private slots:
         verifyIdlePlaces();
     }
 
-    void clearingASwitchParksItsObjects_data()
-    {
+    void clearingASwitchParksItsObjects_data() {
         QTest::addColumn<QString>("box");
         QTest::addColumn<QList<int>>("parked"); // indices into the idle-line table below
         QTest::addColumn<int>("textBox");       // 2, 3 or 0 for none
-        QTest::newRow("position: all four position lines") << "Check1" << QList<int>{0, 1, 2, 3} << 0;
+        QTest::newRow("position: all four position lines")
+            << "Check1" << QList<int>{0, 1, 2, 3} << 0;
         QTest::newRow("gap: the gap line") << "Check2" << QList<int>{4} << 0;
         QTest::newRow("time: the time line") << "Check3" << QList<int>{5} << 0;
         QTest::newRow("time value: Text2 with 0.0") << "Check4" << QList<int>{} << 2;
@@ -398,8 +417,7 @@ private slots:
         QTest::newRow("graph has no handler: nothing moves") << "Check5" << QList<int>{} << 0;
     }
 
-    void clearingASwitchParksItsObjects()
-    {
+    void clearingASwitchParksItsObjects() {
         QFETCH(QString, box);
         QFETCH(QList<int>, parked);
         QFETCH(int, textBox);
@@ -442,13 +460,16 @@ private slots:
         QCOMPARE(f.Text3->text(), textBox == 3 ? QStringLiteral("000") : QStringLiteral(" 7"));
     }
 
-    void theTeacherSeesTheInitialScreen_data()
-    {
+    void theTeacherSeesTheInitialScreen_data() {
         QTest::addColumn<QPoint>("at");
         QTest::addColumn<bool>("inGraph");
         QTest::addColumn<QColor>("colour");
-        auto w = [](const char *name, int x, int y, unsigned c) { QTest::newRow(name) << QPoint(x, y) << false << hex(c); };
-        auto g = [](const char *name, int x, int y, unsigned c) { QTest::newRow(name) << QPoint(x, y) << true << hex(c); };
+        auto w = [](const char *name, int x, int y, unsigned c) {
+            QTest::newRow(name) << QPoint(x, y) << false << hex(c);
+        };
+        auto g = [](const char *name, int x, int y, unsigned c) {
+            QTest::newRow(name) << QPoint(x, y) << true << hex(c);
+        };
         w("window back colour", 20, 660, 0xC0FFC0);
         w("window back colour right of the graph", 1015, 400, 0xC0FFC0);
         w("road strip", 150, 400, 0xE0E0E0);
@@ -484,18 +505,17 @@ private slots:
         g("time line at rest", 532, 32, 0x00C000);
     }
 
-    void theTeacherSeesTheInitialScreen()
-    {
+    void theTeacherSeesTheInitialScreen() {
         QFETCH(QPoint, at);
         QFETCH(bool, inGraph);
         QFETCH(QColor, colour);
         const QImage picture = TestKit::render(form());
-        const QColor seen = inGraph ? graphPixel(picture, at.x(), at.y()) : windowPixel(picture, at.x(), at.y());
+        const QColor seen =
+            inGraph ? graphPixel(picture, at.x(), at.y()) : windowPixel(picture, at.x(), at.y());
         QCOMPARE(seen.name(), colour.name());
     }
 
-    void theLakePictureFillsItsBox()
-    {
+    void theLakePictureFillsItsBox() {
         const SceneImage &image = *form().Image1;
         QVERIFY(!image.picture().isNull());
         QCOMPARE(image.box(), QRect(120, 108, 152, 93));
@@ -510,8 +530,7 @@ private slots:
         QVERIFY2(blue > 20, "no water in the lake picture");
     }
 
-    void stackingOrderShowsOnScreen()
-    {
+    void stackingOrderShowsOnScreen() {
         Form1 &f = form();
         // P's position line passes in front of Q's marker.
         place(*f.Line3[0], {134, 620, 280, 620});
@@ -529,8 +548,7 @@ private slots:
         QCOMPARE(graphPixel(picture, 150, 202).name(), hex(0xFF0000).name());
     }
 
-    void theGraphAreaClipsItsChildren()
-    {
+    void theGraphAreaClipsItsChildren() {
         Form1 &f = form();
         place(*f.Line6, {400, 400, 900, 400});
         f.Text2->setLeft(700);
@@ -539,8 +557,7 @@ private slots:
         QCOMPARE(windowPixel(picture, 1015, 115).name(), hex(0xC0FFC0).name());
     }
 
-    void resizingMovesNothing()
-    {
+    void resizingMovesNothing() {
         Form1 &f = form();
         f.resize(1300, 900);
         QCOMPARE(f.gamen->geometry(), QRect(280, 96, 729, 577));
@@ -550,8 +567,7 @@ private slots:
         QCOMPARE(windowPixel(picture, 169, 620).name(), hex(0xFFFF00).name());
     }
 
-    void quitButtonQuits()
-    {
+    void quitButtonQuits() {
         QTest::mouseClick(form().end, Qt::LeftButton);
         QCOMPARE(quits, 1);
         form().close();
@@ -559,8 +575,7 @@ private slots:
     }
 
 private:
-    std::vector<std::pair<SceneLine *, Stroke>> idleLines()
-    {
+    std::vector<std::pair<SceneLine *, Stroke>> idleLines() {
         Form1 &f = form();
         return {{f.Line3[0], {432, 88, 456, 88}}, {f.Line4[0], {468, 88, 488, 88}},
                 {f.Line3[1], {425, 32, 448, 32}}, {f.Line4[1], {456, 32, 480, 32}},
@@ -569,8 +584,7 @@ private:
                 {f.Line11, {488, 16, 512, 16}},   {f.Line12, {520, 16, 544, 16}}};
     }
 
-    void verifyIdlePlaces()
-    {
+    void verifyIdlePlaces() {
         for (const auto &[line, idle] : idleLines())
             QCOMPARE(where(*line), idle);
         QCOMPARE(QPointF(form().Text2->left(), form().Text2->top()), QPointF(568, 8));

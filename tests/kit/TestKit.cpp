@@ -6,24 +6,20 @@
 
 namespace TestKit {
 
-void useLessonStyle()
-{
+void useLessonStyle() {
     QApplication::setStyle(QStringLiteral("Fusion"));
 }
 
-QImage render(Form1 &form)
-{
+QImage render(Form1 &form) {
     return form.grab().toImage().convertToFormat(QImage::Format_RGB32);
 }
 
-QColor windowPixel(const QImage &picture, int x, int y)
-{
+QColor windowPixel(const QImage &picture, int x, int y) {
     const qreal ratio = picture.devicePixelRatio();
     return picture.pixelColor(int(x * ratio), int(y * ratio));
 }
 
-QColor graphPixel(const QImage &picture, int x, int y)
-{
+QColor graphPixel(const QImage &picture, int x, int y) {
     return windowPixel(picture, x + 282, y + 98);
 }
 
