@@ -1,5 +1,6 @@
 #include "Lesson.h"
 
+#include "ClassroomKeys.h"
 #include "DrawAxes.h"
 #include "FaceButton.h"
 #include "Form1.h"
@@ -29,6 +30,7 @@ Lesson::Lesson(EventSeam *seam)
     runs_ = std::make_unique<Runs>(f, *seam_);
     pen_ = std::make_unique<Pen>(f);
     InitialScreen(f);
+    keys_ = std::make_unique<ClassroomKeys>(f);
 
     QObject::connect(f.Command3, &QPushButton::clicked, &f, [&f] { InitialScreen(f); });
     QObject::connect(f.Check1, &QCheckBox::clicked, &f, [&f] { Check1Click(f); });

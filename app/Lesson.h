@@ -3,6 +3,7 @@
 #include <functional>
 #include <memory>
 
+class ClassroomKeys;
 class EventSeam;
 class Form1;
 class Pen;
@@ -28,6 +29,7 @@ private:
     std::unique_ptr<Form1> form_;
     std::unique_ptr<Runs> runs_;
     std::unique_ptr<Pen> pen_;
+    std::unique_ptr<ClassroomKeys> keys_;
 };
 
 // Ends the program at once with exit status 0, from however deep inside a run's wait.

@@ -13,6 +13,8 @@ int main(int argc, char *argv[]) {
         icon.addFile(QStringLiteral(":/icon-%1.png").arg(size), QSize(size, size));
     icon.addFile(QStringLiteral(":/icon.png"), QSize(256, 256));
     QApplication::setWindowIcon(icon);
+    // Lets the desktop match the window to the installed entry and its icon.
+    QGuiApplication::setDesktopFileName(QStringLiteral("proportion-lesson"));
 
     Lesson lesson;
     lesson.form().show();

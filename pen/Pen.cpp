@@ -1,5 +1,105 @@
 #include "Pen.h"
 
-Pen::Pen(Form1 &form) : form_(form)
-{
+#include "Form1.h"
+#include "GraphCanvas.h"
+#include "InitialScreen.h"
+#include "PenPalette.h"
+#include "SceneShape.h"
+
+#include <QButtonGroup>
+
+#include <array>
+
+namespace {
+
+struct Choice {
+    std::int16_t penColor;
+    int penWidth;
+    float eraserWidth; // 0: a colour, the eraser cursor stays hidden
+};
+
+// Option1(0) to Option1(11): red, yellow and blue thin, the small eraser, the same three thick,
+// the large eraser, then green and purple thin and thick.
+constexpr std::array<Choice, 12> choices = {{
+    {12, 3, 0},
+    {14, 3, 0},
+    {9, 3, 0},
+    {15, 15, 15},
+    {12, 6, 0},
+    {14, 6, 0},
+    {9, 6, 0},
+    {15, 25, 25},
+    {10, 3, 0},
+    {13, 3, 0},
+    {10, 6, 0},
+    {13, 6, 0},
+}};
+
+} // namespace
+
+Pen::Pen(Form1 &form) : form_(form) {
+    GraphCanvas *area = form.graph();
+    connections_.push_back(QObject::connect(
+        area, &GraphCanvas::mouseDown, area, [this](int button, int shift, float x, float y) {
+            MouseDown(std::int16_t(button), std::int16_t(shift), x, y);
+        }));
+    connections_.push_back(QObject::connect(
+        area, &GraphCanvas::mouseMove, area, [this](int button, int shift, float x, float y) {
+            MouseMove(std::int16_t(button), std::int16_t(shift), x, y);
+        }));
+    connections_.push_back(QObject::connect(
+        area, &GraphCanvas::mouseUp, area, [this](int button, int shift, float x, float y) {
+            MouseUp(std::int16_t(button), std::int16_t(shift), x, y);
+        }));
+    // Only the button that becomes selected counts, whether the teacher clicked it or the
+    // initial screen selected it from code.
+    connections_.push_back(QObject::connect(form.Option1Group, &QButtonGroup::idToggled, area,
+                                            [this](int id, bool checked) {
+                                                if (checked)
+                                                    Click(std::int16_t(id));
+                                            }));
+}
+
+Pen::~Pen() {
+    for (const QMetaObject::Connection &connection : connections_)
+        QObject::disconnect(connection);
+}
+
+void Pen::MouseDown(std::int16_t Button, std::int16_t, float X, float Y) {
+    if (Button == 1)
+        form_.PenDown = 1;
+    if (Button == 2) {
+        form_.graph()->clearSurface();
+        InitialScreen(form_);
+    }
+    form_.LastX = X;
+    form_.LastY = Y;
+}
+
+void Pen::MouseMove(std::int16_t, std::int16_t, float X, float Y) {
+    SceneShape &cursor = *form_.Shape3;
+    cursor.setTop(Y - cursor.height() / 2);
+    cursor.setLeft(X - cursor.width() / 2);
+    if (form_.PenDown == 1)
+        form_.graph()->drawSurfaceLine(QPointF(form_.LastX, form_.LastY), QPointF(X, Y),
+                                       PaletteColor(form_.PenColor));
+    form_.LastX = X;
+    form_.LastY = Y;
+}
+
+void Pen::MouseUp(std::int16_t, std::int16_t, float, float) {
+    form_.PenDown = 0;
+}
+
+void Pen::Click(std::int16_t Index) {
+    if (Index < 0 || Index >= std::int16_t(choices.size()))
+        return;
+    const Choice &choice = choices[Index];
+    form_.Shape3->setVisible(false);
+    form_.PenColor = choice.penColor;
+    form_.graph()->setDrawWidth(choice.penWidth);
+    if (choice.eraserWidth > 0) {
+        form_.Shape3->setWidth(choice.eraserWidth);
+        form_.Shape3->setVisible(true);
+    }
 }

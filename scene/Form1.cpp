@@ -86,6 +86,7 @@ struct OptionPlace {
 };
 
 // Two rows of pen choices: thin below, thick above.
+constexpr int thinRowTop = 24;
 constexpr OptionPlace optionPlaces[] = {
     {0, "赤", 112, 24, 41}, {1, "黄", 152, 24, 41}, {2, "青", 192, 24, 41},
     {8, "緑", 232, 24, 41}, {9, "紫", 272, 24, 41}, {3, "消しゴム", 312, 24, 65},
@@ -110,6 +111,7 @@ Form1::Form1(QWidget *parent) : Canvas(parent, windowBack) {
     buildFrames();
     buildGraphArea();
     setTabOrder();
+    nameForScreenReaders();
     end->setFocus();
 }
 
@@ -294,6 +296,43 @@ void Form1::setTabOrder() {
         order.push_back(widget);
     for (std::size_t k = 1; k < order.size(); ++k)
         QWidget::setTabOrder(order[k - 1], order[k]);
+}
+
+void Form1::nameForScreenReaders() {
+    // The switches and boxes show no caption of their own; the labels beside them name them.
+    Check5->setAccessibleName(QStringLiteral("グラフ"));
+    Check1->setAccessibleName(QStringLiteral("位置"));
+    Check2->setAccessibleName(QStringLiteral("２人の差"));
+    Check6->setAccessibleName(QStringLiteral("２人の差の値"));
+    Check3->setAccessibleName(QStringLiteral("時間"));
+    Check4->setAccessibleName(QStringLiteral("時間の値"));
+    Text1->setAccessibleName(QStringLiteral("時間（分）"));
+    Combo1->setAccessibleName(QStringLiteral("表示速度"));
+    // Some platforms speak a combo box by its text and its editable field by its own name.
+    Combo1->lineEdit()->setAccessibleName(QStringLiteral("表示速度"));
+    Combo1->setAccessibleDescription(QStringLiteral("各ステップの待ち時間（ミリ秒）"));
+    Text2->setAccessibleName(QStringLiteral("時間の値（分）"));
+    Text3->setAccessibleName(QStringLiteral("２人の差の値（m）"));
+    gamen->setAccessibleName(QStringLiteral("グラフ画面"));
+    graph()->setAccessibleName(QStringLiteral("グラフ画面"));
+    Frame1->setAccessibleName(QStringLiteral("自動"));
+    Frame2->setAccessibleName(QStringLiteral("手動"));
+
+    // The same captions stand in both frames; the frame tells the runs apart.
+    Command1->setAccessibleName(QStringLiteral("Ｐさん（自動）"));
+    Command2->setAccessibleName(QStringLiteral("Ｐさん・Ｑさん（自動）"));
+    Command4->setAccessibleName(QStringLiteral("Ｐさん（手動）"));
+    Command5->setAccessibleName(QStringLiteral("Ｐさん・Ｑさん（手動）"));
+    Check7[0]->setAccessibleName(QStringLiteral("グラフ表示 Ｐさん"));
+    Check7[1]->setAccessibleName(QStringLiteral("グラフ表示 Ｑさん"));
+
+    // The pen choices are named with their row, thin or thick.
+    for (const OptionPlace &place : optionPlaces) {
+        const QString row =
+            place.top == thinRowTop ? QStringLiteral("細字") : QStringLiteral("太字");
+        Option1[place.index]->setAccessibleName(
+            QStringLiteral("%1 %2").arg(QString::fromUtf8(place.caption), row));
+    }
 }
 
 void Form1::closeEvent(QCloseEvent *event) {

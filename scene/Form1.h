@@ -98,6 +98,7 @@ private:
     void buildFrames();
     void buildGraphArea();
     void setTabOrder();
+    void nameForScreenReaders();
 };
 
 // A switch counts as on when its Value is 1 (ticked).

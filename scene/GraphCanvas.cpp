@@ -56,11 +56,12 @@ void GraphCanvas::matchDevicePixelRatio() {
     update();
 }
 
-void GraphCanvas::changeEvent(QEvent *event) {
-    // A move to a screen of another scale re-makes the surface at the new resolution.
-    if (event->type() == QEvent::ScreenChangeInternal)
+bool GraphCanvas::event(QEvent *event) {
+    // Shown on, or moved to, a screen of another scale: the surface takes the new resolution.
+    // Widgets hear of a screen change only here, not in changeEvent.
+    if (event->type() == QEvent::ScreenChangeInternal || event->type() == QEvent::Show)
         matchDevicePixelRatio();
-    Canvas::changeEvent(event);
+    return Canvas::event(event);
 }
 
 void GraphCanvas::clearSurface() {
@@ -82,9 +83,10 @@ void GraphCanvas::drawSurfaceLine(QPointF from, QPointF to, QColor color) {
 }
 
 void GraphCanvas::paintBackground(QPainter &painter, const QRect &clip) const {
+    // Device pixels of the surface one to one onto the device pixels of the clip.
     const qreal ratio = surface_.devicePixelRatio();
-    const QRect source(std::floor(clip.x() * ratio), std::floor(clip.y() * ratio),
-                       std::ceil(clip.width() * ratio), std::ceil(clip.height() * ratio));
+    const QRectF source(clip.x() * ratio, clip.y() * ratio, clip.width() * ratio,
+                        clip.height() * ratio);
     painter.drawImage(QRectF(clip), surface_, source);
 }
 

@@ -1,0 +1,123 @@
+// The cost of the pen per mouse move: a stroke of 1000 moves over the graph area, each move
+// delivered through the window as the platform delivers it, handled by the pen and painted
+// before the next one. Prints the median, 95th percentile and worst move in milliseconds.
+#include "Form1.h"
+#include "GraphCanvas.h"
+#include "Lesson.h"
+
+#include <QApplication>
+#include <QRadioButton>
+#include <QtTest>
+
+#include <benchmark/benchmark.h>
+
+#include <algorithm>
+#include <chrono>
+#include <cmath>
+#include <vector>
+
+namespace {
+
+constexpr int movesPerStroke = 1000;
+
+// Back and forth across the graph area in 4-px steps, a little wavy, crossing the grid, the
+// axes' labels and the graph lines' idle places.
+QPoint pathPoint(int k) {
+    const int run = 620;
+    const int along = 4 * k;
+    const int lap = along / run;
+    const int offset = along % run;
+    const int x = lap % 2 == 0 ? 80 + offset : 80 + run - offset;
+    const int y = 60 + 60 * lap + int(std::lround(8 * std::sin(k / 5.0)));
+    return {x, y};
+}
+
+class PaintCounter : public QObject {
+public:
+    int paints = 0;
+
+protected:
+    bool eventFilter(QObject *, QEvent *event) override {
+        if (event->type() == QEvent::Paint)
+            ++paints;
+        return false;
+    }
+};
+
+double percentile(std::vector<double> values, double p) {
+    std::sort(values.begin(), values.end());
+    const std::size_t at = std::min(values.size() - 1, std::size_t(p * double(values.size())));
+    return values[at];
+}
+
+// range(0): the pen choice; range(1): 1 with the left button held, 0 for moves with the pen up.
+void PenStroke(benchmark::State &state) {
+    const int choice = int(state.range(0));
+    const bool penDown = state.range(1) == 1;
+    Lesson lesson;
+    lesson.quit = [] {};
+    Form1 &form = lesson.form();
+    form.show();
+    if (!QTest::qWaitForWindowExposed(&form)) {
+        state.SkipWithError("the window never showed");
+        return;
+    }
+    QTest::mouseClick(form.Option1[choice == 0 ? 4 : 0], Qt::LeftButton);
+    QTest::mouseClick(form.Option1[choice], Qt::LeftButton);
+    QWindow *window = form.windowHandle();
+    const QPoint offset(282, 98);
+    PaintCounter counter;
+    form.graph()->installEventFilter(&counter);
+
+    std::vector<double> perMove;
+    perMove.reserve(std::size_t(movesPerStroke) * 8);
+    for (auto _ : state) {
+        form.graph()->clearSurface();
+        QCoreApplication::processEvents();
+        counter.paints = 0;
+        if (penDown)
+            QTest::mousePress(window, Qt::LeftButton, {}, pathPoint(0) + offset);
+        double stroke = 0;
+        for (int k = 1; k <= movesPerStroke; ++k) {
+            const QPoint at = pathPoint(k) + offset;
+            const auto start = std::chrono::steady_clock::now();
+            // Delivers the move and then processes events, which paints what the move changed.
+            QTest::mouseMove(window, at);
+            const std::chrono::duration<double, std::milli> took =
+                std::chrono::steady_clock::now() - start;
+            perMove.push_back(took.count());
+            stroke += took.count();
+        }
+        if (penDown)
+            QTest::mouseRelease(window, Qt::LeftButton, {}, pathPoint(movesPerStroke) + offset);
+        state.SetIterationTime(stroke / 1000.0);
+        state.counters["paints_per_move"] = double(counter.paints) / movesPerStroke;
+    }
+    state.counters["median_ms_per_move"] = percentile(perMove, 0.5);
+    state.counters["p95_ms_per_move"] = percentile(perMove, 0.95);
+    state.counters["worst_ms_per_move"] = percentile(perMove, 1.0);
+    state.SetLabel(penDown ? "1000 moves drawing" : "1000 moves, pen up");
+}
+
+} // namespace
+
+BENCHMARK(PenStroke)
+    ->ArgNames({"choice", "pen_down"})
+    ->Args({4, 1}) // red, thick: 6 px
+    ->Args({7, 1}) // the large eraser: 25 px, with its cursor following
+    ->Args({7, 0}) // the eraser's cursor following the pointer, nothing drawn
+    ->Args({0, 1}) // red, thin: 3 px
+    ->UseManualTime()
+    ->Unit(benchmark::kMillisecond)
+    ->Iterations(5);
+
+int main(int argc, char **argv) {
+    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
+        qputenv("QT_QPA_PLATFORM", "offscreen");
+    QApplication app(argc, argv);
+    QApplication::setStyle(QStringLiteral("Fusion"));
+    benchmark::Initialize(&argc, argv);
+    benchmark::RunSpecifiedBenchmarks();
+    benchmark::Shutdown();
+    return 0;
+}

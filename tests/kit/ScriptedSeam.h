@@ -1,0 +1,57 @@
+#pragma once
+
+#include "EventSeam.h"
+
+#include <cstdint>
+#include <functional>
+#include <vector>
+
+// An event seam for tests: a fake 32-bit millisecond clock and scripted things that happen at
+// chosen passes of event processing, so a test can press "次" at a chosen pause or start a
+// nested run at a chosen step without sleeping.
+//
+// Each pass first lets Qt deliver what is posted (paints, queued clicks) without waiting, then
+// runs the scripted actions whose moment has come, then moves the clock on: by the sleep limit
+// when there is one, by `passCost` ms otherwise. A blocking pass (no limit) with nothing due
+// runs the next action scripted by pass number, as the real queue would wake on the next event;
+// with nothing left to wake it, or after `passLimit` passes, it aborts the test instead of
+// hanging.
+class ScriptedSeam : public EventSeam {
+public:
+    explicit ScriptedSeam(std::uint32_t startTick = 0);
+
+    std::uint32_t tickCount() override;
+    void processEvents(int sleepLimitMs) override;
+
+    // Runs `action` in the pass with this number (the first pass is 1).
+    void atPass(int pass, std::function<void()> action);
+    // Runs `action` once, in the first pass in which `condition` holds.
+    void when(std::function<bool()> condition, std::function<void()> action);
+    // Runs `action` in every pass in which `condition` holds.
+    void whenever(std::function<bool()> condition, std::function<void()> action);
+
+    std::uint32_t now() const { return clock_; }
+    void setNow(std::uint32_t tick) { clock_ = tick; }
+    int passes() const { return passes_; }
+    // The sleep limit of every pass so far, in order.
+    const std::vector<int> &sleepLimits() const { return limits_; }
+
+    int passCost = 1;
+    int passLimit = 1'000'000;
+
+private:
+    struct Action {
+        int pass;                        // 0: keyed by condition
+        std::function<bool()> condition; // empty: keyed by pass
+        std::function<void()> run;
+        bool repeat;
+        bool done = false;
+    };
+    bool runDue();
+    bool runNextByPass();
+
+    std::uint32_t clock_;
+    int passes_ = 0;
+    std::vector<int> limits_;
+    std::vector<Action> actions_;
+};

@@ -1,0 +1,203 @@
+#include "FaceButton.h"
+#include "Form1.h"
+#include "GraphCanvas.h"
+#include "Lesson.h"
+#include "TestKit.h"
+#include "TextBox.h"
+
+#include <QAccessible>
+#include <QCheckBox>
+#include <QComboBox>
+#include <QRadioButton>
+#include <QtTest>
+
+#include <functional>
+#include <memory>
+
+namespace {
+
+using WidgetOf = std::function<QWidget *(Form1 &)>;
+
+// Every node of the window's accessible tree, as a screen reader walks it.
+void collect(QAccessibleInterface *node, QList<QAccessibleInterface *> &into) {
+    into.append(node);
+    for (int k = 0; k < node->childCount(); ++k) {
+        if (QAccessibleInterface *child = node->child(k))
+            collect(child, into);
+    }
+}
+
+QList<QAccessibleInterface *> accessibleTree(Form1 &form) {
+    QList<QAccessibleInterface *> nodes;
+    collect(QAccessible::queryAccessibleInterface(&form), nodes);
+    return nodes;
+}
+
+QAccessibleInterface *nodeOf(const QList<QAccessibleInterface *> &tree, QObject *object) {
+    for (QAccessibleInterface *node : tree) {
+        if (node->object() == object)
+            return node;
+    }
+    return nullptr;
+}
+
+// The roles a teacher operates; each must say what it is.
+bool isControl(QAccessible::Role role) {
+    switch (role) {
+    case QAccessible::PushButton:
+    case QAccessible::CheckBox:
+    case QAccessible::RadioButton:
+    case QAccessible::ComboBox:
+    case QAccessible::EditableText:
+        return true;
+    default:
+        return false;
+    }
+}
+
+} // namespace
+
+Q_DECLARE_METATYPE(WidgetOf)
+
+class TestAccessibility : public QObject {
+    Q_OBJECT
+
+    std::unique_ptr<Lesson> lesson;
+    Form1 &form() { return lesson->form(); }
+
+private slots:
+    void initTestCase() { TestKit::useLessonStyle(); }
+
+    void init() {
+        lesson = std::make_unique<Lesson>();
+        lesson->quit = [] {};
+        form().show();
+        QVERIFY(QTest::qWaitForWindowExposed(&form()));
+    }
+
+    void cleanup() { lesson.reset(); }
+
+    void namesInTheTree_data() {
+        QTest::addColumn<WidgetOf>("widget");
+        QTest::addColumn<QString>("name");
+        auto row = [](const char *what, WidgetOf widget, const char *name) {
+            QTest::newRow(what) << widget << QString::fromUtf8(name);
+        };
+        row(
+            "the graph switch is named after グ　ラ　フ", [](Form1 &f) { return f.Check5; },
+            "グラフ");
+        row(
+            "the position switch is named after 位　　 置", [](Form1 &f) { return f.Check1; },
+            "位置");
+        row(
+            "the gap line switch is named after ２人の差", [](Form1 &f) { return f.Check2; },
+            "２人の差");
+        row(
+            "the gap value switch says whose 値 it is", [](Form1 &f) { return f.Check6; },
+            "２人の差の値");
+        row(
+            "the time line switch is named after 時　　間", [](Form1 &f) { return f.Check3; },
+            "時間");
+        row(
+            "the time value switch says whose 値 it is", [](Form1 &f) { return f.Check4; },
+            "時間の値");
+        row(
+            "the time box says it holds minutes", [](Form1 &f) { return f.Text1; }, "時間（分）");
+        row(
+            "the speed box's field is named after 表示速度",
+            [](Form1 &f) { return f.Combo1->lineEdit(); }, "表示速度");
+        row(
+            "the time value box in the graph", [](Form1 &f) { return f.Text2; }, "時間の値（分）");
+        row(
+            "the gap value box in the graph", [](Form1 &f) { return f.Text3; },
+            "２人の差の値（m）");
+        row(
+            "the graph area where the pen writes", [](Form1 &f) { return f.graph(); },
+            "グラフ画面");
+        row(
+            "the automatic run of P names its frame", [](Form1 &f) { return f.Command1; },
+            "Ｐさん（自動）");
+        row(
+            "the manual run of both names its frame", [](Form1 &f) { return f.Command5; },
+            "Ｐさん・Ｑさん（手動）");
+        row(
+            "next keeps its caption", [](Form1 &f) { return f.Command6; }, "次");
+        row(
+            "quit keeps its caption", [](Form1 &f) { return f.end; }, "終了");
+        row(
+            "the thin red pen", [](Form1 &f) { return f.Option1[0]; }, "赤 細字");
+        row(
+            "the thin purple pen", [](Form1 &f) { return f.Option1[9]; }, "紫 細字");
+        row(
+            "the small eraser", [](Form1 &f) { return f.Option1[3]; }, "消しゴム 細字");
+        row(
+            "the thick green pen", [](Form1 &f) { return f.Option1[10]; }, "緑 太字");
+        row(
+            "the large eraser", [](Form1 &f) { return f.Option1[7]; }, "消しゴム 太字");
+    }
+
+    void namesInTheTree() {
+        QFETCH(WidgetOf, widget);
+        QFETCH(QString, name);
+        QAccessibleInterface *node = nodeOf(accessibleTree(form()), widget(form()));
+        QVERIFY2(node, "the control is not reachable from the window's accessible tree");
+        QCOMPARE(node->text(QAccessible::Name), name);
+    }
+
+    void everyControlIsNamed() {
+        const QList<QAccessibleInterface *> tree = accessibleTree(form());
+        int controls = 0;
+        for (QAccessibleInterface *node : tree) {
+            // The field and list inside the combo box are parts of it, spoken with its name.
+            if (node->parent() && node->parent()->role() == QAccessible::ComboBox)
+                continue;
+            if (!isControl(node->role()))
+                continue;
+            ++controls;
+            const QObject *object = node->object();
+            QVERIFY2(!node->text(QAccessible::Name).trimmed().isEmpty(),
+                     qPrintable(QStringLiteral("%1 (%2) has no accessible name")
+                                    .arg(object ? object->metaObject()->className() : "?")
+                                    .arg(node->role())));
+        }
+        // Buttons, switches, pen choices, the speed box and the three text boxes.
+        QVERIFY(controls >= 8 + 8 + 12 + 1 + 3);
+    }
+
+    void indicatorSwitchesStillShowNoCaption() {
+        for (QCheckBox *box : {form().Check1, form().Check2, form().Check3, form().Check4,
+                               form().Check5, form().Check6})
+            QVERIFY(box->text().isEmpty());
+    }
+
+    void tabOrderAndFocusStayAsDesigned() {
+        QApplication::setActiveWindow(&form());
+        QVERIFY(QTest::qWaitForWindowActive(&form()));
+        QCOMPARE(QApplication::focusWidget(), static_cast<QWidget *>(form().end));
+        // "次" is disabled when the window opens, so Tab passes over it.
+        const std::vector<QWidget *> expected = {
+            form().Text1,    form().Combo1,   form().Command3, form().Check1,    form().Check2,
+            form().Check3,   form().Check4,   form().Check5,   form().Check6,    form().Command1,
+            form().Command2, form().Command4, form().Command5, form().graph(),   form().Option1[0],
+            form().Text3,    form().Text2,    form().Command7, form().Check7[0], form().Check7[1]};
+        for (QWidget *next : expected) {
+            QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+            QWidget *focus = QApplication::focusWidget();
+            // The speed box's field takes the focus on the box's behalf.
+            if (focus && focus->parentWidget() == form().Combo1)
+                focus = form().Combo1;
+            QCOMPARE(focus, next);
+        }
+    }
+
+    void speedBoxCarriesItsName() {
+        // Windows speaks a combo box by this name; elsewhere Qt gives the box's text as its name
+        // and the field inside it speaks the name (checked in the table above).
+        QCOMPARE(form().Combo1->accessibleName(), QStringLiteral("表示速度"));
+        QCOMPARE(form().Combo1->accessibleDescription(),
+                 QStringLiteral("各ステップの待ち時間（ミリ秒）"));
+    }
+};
+
+QTEST_MAIN(TestAccessibility)
+#include "tst_accessibility.moc"

@@ -1,0 +1,126 @@
+#include "FaceButton.h"
+#include "Form1.h"
+#include "GraphCanvas.h"
+#include "Lesson.h"
+#include "TestKit.h"
+#include "TextBox.h"
+
+#include <QClipboard>
+#include <QComboBox>
+#include <QMimeData>
+#include <QSignalSpy>
+#include <QtTest>
+
+#include <functional>
+#include <memory>
+
+namespace {
+
+using WidgetOf = std::function<QWidget *(Form1 &)>;
+
+QColor hex(unsigned v) {
+    return QColor((v >> 16) & 0xFF, (v >> 8) & 0xFF, v & 0xFF);
+}
+
+QColor imagePixel(const QImage &image, int x, int y) {
+    const qreal ratio = image.devicePixelRatio();
+    return image.pixelColor(int(x * ratio), int(y * ratio));
+}
+
+} // namespace
+
+Q_DECLARE_METATYPE(WidgetOf)
+
+class TestKeys : public QObject {
+    Q_OBJECT
+
+    std::unique_ptr<Lesson> lesson;
+    Form1 &form() { return lesson->form(); }
+
+    // Keys go where the teacher's keyboard sends them: to the control with the focus.
+    void press(QKeySequence keys) {
+        QWidget *focus = QApplication::focusWidget();
+        QVERIFY(focus);
+        QTest::keySequence(focus, keys);
+    }
+
+private slots:
+    void initTestCase() { TestKit::useLessonStyle(); }
+
+    void init() {
+        lesson = std::make_unique<Lesson>();
+        lesson->quit = [] {};
+        form().show();
+        QApplication::setActiveWindow(&form());
+        QVERIFY(QTest::qWaitForWindowActive(&form()));
+        QGuiApplication::clipboard()->clear();
+    }
+
+    void cleanup() { lesson.reset(); }
+
+    void pageDownPressesNext_data() {
+        QTest::addColumn<bool>("enabled");
+        QTest::addColumn<WidgetOf>("focus");
+        QTest::addColumn<int>("clicks");
+        const WidgetOf quit = [](Form1 &f) { return f.end; };
+        QTest::newRow("a pause has enabled 次 and the remote presses it") << true << quit << 1;
+        QTest::newRow("次 is greyed between runs and the remote does nothing")
+            << false << quit << 0;
+        QTest::newRow("the remote works while the speed box has the focus")
+            << true << WidgetOf([](Form1 &f) { return f.Combo1; }) << 1;
+        QTest::newRow("the remote works while the time box has the focus")
+            << true << WidgetOf([](Form1 &f) { return f.Text1; }) << 1;
+        QTest::newRow("the remote works while the teacher writes in the graph area")
+            << true << WidgetOf([](Form1 &f) { return f.graph(); }) << 1;
+    }
+
+    void pageDownPressesNext() {
+        QFETCH(bool, enabled);
+        QFETCH(WidgetOf, focus);
+        QFETCH(int, clicks);
+        form().Command6->setEnabled(enabled);
+        focus(form())->setFocus();
+        QSignalSpy spy(form().Command6, &QAbstractButton::clicked);
+        press(QKeySequence(Qt::Key_PageDown));
+        QCOMPARE(spy.count(), clicks);
+        QCOMPARE(form().Command6->isEnabled(), enabled);
+    }
+
+    void pageDownLeavesTheSpeedAlone() {
+        form().Combo1->setFocus();
+        press(QKeySequence(Qt::Key_PageDown));
+        QCOMPARE(form().Combo1->currentText(), QStringLiteral("20"));
+    }
+
+    void ctrlCCopiesTheGraphWithTheWriting() {
+        // The teacher's writing: a red stroke across an empty part of the graph.
+        form().graph()->drawSurfaceLine(QPointF(400, 300), QPointF(500, 300), hex(0xFF0000));
+        QTest::qWait(0);
+        press(QKeySequence::Copy);
+
+        const QImage copied = QGuiApplication::clipboard()->image();
+        QVERIFY2(!copied.isNull(), "no picture on the clipboard");
+        QCOMPARE(copied.deviceIndependentSize().toSize(), QSize(725, 573));
+        QCOMPARE(imagePixel(copied, 450, 300), hex(0xFF0000));
+        // The distance axis and a grid line of the graph, and the white surface between them.
+        QCOMPARE(imagePixel(copied, 70, 300), hex(0xC0C0C0));
+        QCOMPARE(imagePixel(copied, 220, 300), hex(0xC0C0C0));
+        QCOMPARE(imagePixel(copied, 245, 280), hex(0xFFFFFF));
+        // What the window shows there is what was copied.
+        const QImage window = TestKit::render(form());
+        QCOMPARE(imagePixel(copied, 450, 300), TestKit::graphPixel(window, 450, 300));
+    }
+
+    void ctrlCInATextBoxStillCopiesItsText() {
+        form().Text1->setFocus();
+        form().Text1->selectAll();
+        press(QKeySequence::Copy);
+        const QMimeData *data = QGuiApplication::clipboard()->mimeData();
+        QVERIFY(data);
+        QCOMPARE(data->text(), QStringLiteral("0.0"));
+        QVERIFY(!data->hasImage());
+    }
+};
+
+QTEST_MAIN(TestKeys)
+#include "tst_keys.moc"

@@ -1,0 +1,408 @@
+#include "FaceButton.h"
+#include "Form1.h"
+#include "GraphCanvas.h"
+#include "Lesson.h"
+#include "SceneLine.h"
+#include "SceneShape.h"
+#include "ScriptedSeam.h"
+#include "TestKit.h"
+#include "TextBox.h"
+
+#include <QCheckBox>
+#include <QComboBox>
+#include <QtTest>
+
+#include <map>
+
+using TestKit::graphPixel;
+using TestKit::windowPixel;
+
+namespace {
+
+enum class Kind { AutoP, ManualP, AutoPQ, ManualPQ };
+enum class LineOrBox { Line9, Line10, Line11, Line5, Line3Map, Text2 };
+
+bool withQ(Kind k) {
+    return k == Kind::AutoPQ || k == Kind::ManualPQ;
+}
+
+FaceButton *buttonOf(Form1 &f, Kind k) {
+    switch (k) {
+    case Kind::AutoP:
+        return f.Command1;
+    case Kind::ManualP:
+        return f.Command4;
+    case Kind::AutoPQ:
+        return f.Command2;
+    case Kind::ManualPQ:
+        return f.Command5;
+    }
+    return nullptr;
+}
+
+// What every control a step writes holds, as text, so one differing entry names itself.
+using Picture = std::map<QString, QString>;
+
+QString num(double v) {
+    return QString::number(float(v), 'g', 9);
+}
+
+QString stroke(double x1, double y1, double x2, double y2) {
+    return QStringLiteral("(%1, %2)-(%3, %4)").arg(num(x1), num(y1), num(x2), num(y2));
+}
+
+QString strokeOf(const SceneLine &l) {
+    return stroke(l.x1(), l.y1(), l.x2(), l.y2());
+}
+
+QString box(const TextBox &b) {
+    return QStringLiteral("\"%1\" at (%2, %3)").arg(b.text(), num(b.left()), num(b.top()));
+}
+
+Picture capture(Form1 &f) {
+    return {
+        {"Shape1(0).Top", num(f.Shape1[0]->top())},
+        {"Shape1(1).Top", num(f.Shape1[1]->top())},
+        {"Text1", f.Text1->text()},
+        {"Line9", strokeOf(*f.Line9)},
+        {"Line11", strokeOf(*f.Line11)},
+        {"Line12", strokeOf(*f.Line12)},
+        {"Line12 width", QString::number(f.Line12->borderWidth())},
+        {"Line10", strokeOf(*f.Line10)},
+        {"Line3(0)", strokeOf(*f.Line3[0])},
+        {"Line3(1)", strokeOf(*f.Line3[1])},
+        {"Line4(0)", strokeOf(*f.Line4[0])},
+        {"Line4(1)", strokeOf(*f.Line4[1])},
+        {"Line6", strokeOf(*f.Line6)},
+        {"Line5", strokeOf(*f.Line5)},
+        {"Text2", box(*f.Text2)},
+        {"Text3", box(*f.Text3)},
+    };
+}
+
+// The window after step i of a run with every switch ticked, written from the display tables
+// in their own terms: q for Q's top, p for P's top in the second walk and r for the second
+// expression of P's height there.
+Picture expectedAfter(Kind kind, int i, const QString &label, int gap) {
+    const double q = 600 - ((600 - i) * 4) / 5.0;
+    const double p = 400 - ((350 - i) * 4) / 5.0;
+    const double r = 300 - ((225 - i) * 4) / 5.0;
+    const double qBefore = 600 - ((600 - (i + 1)) * 4) / 5.0;
+    const double x = (600 - i) + 70;
+    const int phase = i > 400 ? 1 : i > 350 ? 2 : 3;
+    const double pTop = phase == 1 ? i : phase == 2 ? 400 : p;
+    const bool both = withQ(kind);
+    const QString mapLineP = phase == 1   ? stroke(134, i + 1, 280, i + 1)
+                             : phase == 2 ? stroke(134, 401, 280, 401)
+                                          : stroke(134, float(p) + 1.0, 280, float(p) + 1.0);
+    const double graphLineP = phase == 1 ? i - 97 : phase == 2 ? 303 : r - 97;
+    const double gapEndP = phase == 1 ? i - 97 : phase == 2 ? 304 : r - 96;
+    return {
+        {"Shape1(0).Top", num(pTop)},
+        {"Shape1(1).Top", num(both ? q : 600)},
+        {"Text1", label},
+        {"Line9", phase == 1 ? stroke(70, 505, x, i - 96) : stroke(70, 505, 269, 305)},
+        {"Line11", phase == 1   ? stroke(488, 16, 512, 16)
+                   : phase == 2 ? stroke(270, 304, x, 304)
+                                : stroke(270, 304, 319, 304)},
+        {"Line12", phase < 3 ? stroke(520, 16, 544, 16) : stroke(320, 304, x, p - 96)},
+        {"Line12 width", !both && phase == 3 ? "5" : "3"},
+        {"Line10", both ? stroke(70, 505, x, q - 96) : stroke(456, 16, 480, 16)},
+        {"Line3(0)", mapLineP},
+        {"Line3(1)", stroke(0, graphLineP, x, graphLineP)},
+        {"Line4(0)", both ? stroke(190, qBefore, 280, qBefore) : stroke(468, 88, 488, 88)},
+        {"Line4(1)", both ? stroke(0, q - 97, x, q - 97) : stroke(456, 32, 480, 32)},
+        {"Line6", stroke(x, 55, x, 503)},
+        {"Line5", both ? stroke(x, gapEndP, x, q - 97) : stroke(488, 32, 512, 32)},
+        {"Text2", QStringLiteral("\"%1\" at (%2, 510)").arg(label).arg((600 - i) + 40)},
+        {"Text3", both ? QStringLiteral("\" %1\" at (%2, %3)")
+                             .arg(gap)
+                             .arg((600 - i) + 75)
+                             .arg(num(((gapEndP + q) - 97) / 2 - 14))
+                       : QStringLiteral("\"000\" at (648, 15)")},
+    };
+}
+
+void comparePictures(const Picture &actual, const Picture &expected) {
+    for (const auto &[name, value] : expected) {
+        const QString got = actual.count(name) ? actual.at(name) : QStringLiteral("(missing)");
+        QVERIFY2(got == value,
+                 qPrintable(QStringLiteral("%1 is %2, expected %3").arg(name, got, value)));
+    }
+}
+
+struct Classroom {
+    Classroom() : lesson(&seam) {
+        lesson.quit = [] {};
+        // "次" at every pause, so the manual runs go through as the automatic ones do.
+        seam.whenever([this] { return seam.sleepLimits().back() < 0; },
+                      [this] { form().Command6->click(); });
+    }
+    Form1 &form() { return lesson.form(); }
+    void tickAll() {
+        for (QCheckBox *b : {form().Check1, form().Check2, form().Check3, form().Check4,
+                             form().Check5, form().Check6})
+            b->setChecked(true);
+    }
+    // Runs `action` during the wait of step i.
+    void atStep(int i, std::function<void()> action) {
+        seam.when([this, i] { return form().StepCounter == i; }, std::move(action));
+    }
+
+    ScriptedSeam seam;
+    Lesson lesson;
+};
+
+QColor hex(unsigned v) {
+    return QColor((v >> 16) & 0xFF, (v >> 8) & 0xFF, v & 0xFF);
+}
+
+} // namespace
+
+Q_DECLARE_METATYPE(Kind)
+Q_DECLARE_METATYPE(LineOrBox)
+
+class TestStepDisplay : public QObject {
+    Q_OBJECT
+
+private slots:
+    void initTestCase() { TestKit::useLessonStyle(); }
+
+    void keyStepsWithEverySwitchTicked_data() {
+        QTest::addColumn<Kind>("kind");
+        QTest::addColumn<int>("step");
+        QTest::addColumn<QString>("label");
+        QTest::addColumn<int>("gap");
+        const struct {
+            int step;
+            const char *label;
+            int gap;
+            const char *what;
+        } steps[] = {
+            {600, " 0.0", 0, "the first step, both at the start"},
+            {599, "0.1", 1, "Q a fifth of a pixel behind"},
+            {550, " 5.0", 80, "five minutes"},
+            {401, " 19.9", 318, "the last step of the first walk"},
+            {400, " 20.0", 320, "P starts resting"},
+            {399, " 20.1", 313, "Q closes in"},
+            {351, " 24.9", 6, "the last step of the rest"},
+            {350, " 25.0", 0, "Q reaches P"},
+            {349, " 25.1", 0, "side by side at 399.2"},
+            {100, " 50.0", 0, "at the lake"},
+        };
+        const struct {
+            Kind kind;
+            const char *name;
+        } kinds[] = {{Kind::AutoP, "automatic P"},
+                     {Kind::ManualP, "manual P"},
+                     {Kind::AutoPQ, "automatic P and Q"},
+                     {Kind::ManualPQ, "manual P and Q"}};
+        for (const auto &k : kinds)
+            for (const auto &s : steps)
+                QTest::addRow("%s, step %d: %s", k.name, s.step, s.what)
+                    << k.kind << s.step << QString::fromUtf8(s.label) << s.gap;
+    }
+
+    void keyStepsWithEverySwitchTicked() {
+        QFETCH(Kind, kind);
+        QFETCH(int, step);
+        QFETCH(QString, label);
+        QFETCH(int, gap);
+        Classroom room;
+        room.tickAll();
+        Picture seen;
+        room.atStep(step, [&] { seen = capture(room.form()); });
+        buttonOf(room.form(), kind)->click();
+        comparePictures(seen, expectedAfter(kind, step, label, gap));
+    }
+
+    // The spec's worked figures for the fractional steps, against the single values stored.
+    void fractionalPositionsAreStoredAsSingles() {
+        Classroom room;
+        room.tickAll();
+        Form1 &f = room.form();
+        room.atStep(599, [&] {
+            QCOMPARE(f.Shape1[1]->top(), 599.2f);
+            QCOMPARE(double(f.Line10->y2()), 503.20001220703125);
+            QCOMPARE(f.Text3->top(), 488.1f);
+        });
+        room.atStep(349, [&] {
+            QCOMPARE(double(f.Shape1[0]->top()), 399.20001220703125);
+            QCOMPARE(f.Shape1[0]->top(), f.Shape1[1]->top());
+            QCOMPARE(double(f.Line12->y2()), 303.20001220703125);
+            QCOMPARE(double(f.Line3[0]->y1()), 400.20001220703125);
+            QCOMPARE(double(f.Line3[1]->y1()), 302.20001220703125);
+        });
+        f.Command2->click();
+    }
+
+    void gapValueOverAWholeRun() {
+        Classroom room;
+        Form1 &f = room.form();
+        f.Check6->setChecked(true);
+        std::map<int, QString> shown;
+        room.seam.whenever([] { return true; }, [&] { shown[f.StepCounter] = f.Text3->text(); });
+        f.Command2->click();
+        QCOMPARE(int(shown.size()), 501);
+        for (int i = 600; i >= 100; --i) {
+            const int k = 600 - i;
+            // Whole metres at 8 m a pixel: 16 m a step apart, then 6.4 m a step closer.
+            const int metres = i > 400   ? 16 * k / 10
+                               : i > 350 ? 320 - (64 * (k - 200) + 9) / 10
+                                         : 0;
+            QCOMPARE(shown[i], QStringLiteral(" %1").arg(metres));
+        }
+        QCOMPARE(shown[401], QStringLiteral(" 318"));
+        QCOMPARE(shown[400], QStringLiteral(" 320"));
+        QCOMPARE(shown[351], QStringLiteral(" 6"));
+    }
+
+    void switchChangedDuringARunCountsFromTheNextStep_data() {
+        QTest::addColumn<QCheckBox * Form1::*>("toggle");
+        QTest::addColumn<bool>("on");
+        QTest::addColumn<int>("changedAt");
+        QTest::addColumn<int>("lookAt");
+        QTest::addColumn<LineOrBox>("what");
+        QTest::addColumn<QString>("shows");
+        QTest::newRow("graph on in the rest draws the rest's line whole")
+            << &Form1::Check5 << true << 381 << 380 << LineOrBox::Line11
+            << stroke(270, 304, 290, 304);
+        QTest::newRow("graph on in the rest leaves the first walk's line parked")
+            << &Form1::Check5 << true << 381 << 100 << LineOrBox::Line9 << stroke(425, 16, 448, 16);
+        QTest::newRow("gap line on in the rest shows the rest's values")
+            << &Form1::Check2 << true << 381 << 380 << LineOrBox::Line5
+            << stroke(290, 304, 290, (600 - (220 * 4) / 5.0) - 97);
+        QTest::newRow("time value on in the rest follows the time")
+            << &Form1::Check4 << true << 381 << 380 << LineOrBox::Text2
+            << QStringLiteral("\" 22.0\" at (260, 510)");
+        QTest::newRow("position off in the first walk parks it for good")
+            << &Form1::Check1 << false << 450 << 300 << LineOrBox::Line3Map
+            << stroke(432, 88, 456, 88);
+        QTest::newRow("graph off keeps the line where it was")
+            << &Form1::Check5 << false << 450 << 420 << LineOrBox::Line10
+            << stroke(70, 505, 220, (600 - 150 * 4 / 5.0) - 96);
+    }
+
+    void switchChangedDuringARunCountsFromTheNextStep() {
+        QFETCH(QCheckBox * Form1::*, toggle);
+        QFETCH(bool, on);
+        QFETCH(int, changedAt);
+        QFETCH(int, lookAt);
+        QFETCH(LineOrBox, what);
+        QFETCH(QString, shows);
+        Classroom room;
+        Form1 &f = room.form();
+        room.tickAll();
+        (f.*toggle)->setChecked(!on);
+        QString seen;
+        room.atStep(changedAt, [&] { (f.*toggle)->click(); });
+        room.atStep(lookAt, [&] {
+            switch (what) {
+            case LineOrBox::Line9:
+                seen = strokeOf(*f.Line9);
+                break;
+            case LineOrBox::Line10:
+                seen = strokeOf(*f.Line10);
+                break;
+            case LineOrBox::Line11:
+                seen = strokeOf(*f.Line11);
+                break;
+            case LineOrBox::Line5:
+                seen = strokeOf(*f.Line5);
+                break;
+            case LineOrBox::Line3Map:
+                seen = strokeOf(*f.Line3[0]);
+                break;
+            case LineOrBox::Text2:
+                seen = box(*f.Text2);
+                break;
+            }
+        });
+        f.Command2->click();
+        QCOMPARE(seen, shows);
+    }
+
+    // Check5 has no handler: off and on again, the current phase's line is whole at once.
+    void graphSwitchOffAndOnRedrawsTheCurrentLine() {
+        Classroom room;
+        Form1 &f = room.form();
+        room.atStep(450, [&] { f.Check5->click(); });
+        room.atStep(420, [&] {
+            QCOMPARE(strokeOf(*f.Line9), stroke(70, 505, 220, 450 - 96));
+            f.Check5->click();
+        });
+        room.atStep(419, [&] { QCOMPARE(strokeOf(*f.Line9), stroke(70, 505, 251, 419 - 96)); });
+        f.Command1->click();
+        QCOMPARE(strokeOf(*f.Line12), stroke(320, 304, 570, 104));
+    }
+
+    void timeValueLiesInFrontOfTheGapValue() {
+        Classroom room;
+        Form1 &f = room.form();
+        room.tickAll();
+        QImage picture;
+        room.atStep(600, [&] { picture = TestKit::render(f); });
+        f.Command2->click();
+        // At step 600 Text2 (40..105, 510..538) and Text3 (75..124, 489..517) overlap; Text2's
+        // top border runs on through the overlap.
+        const QColor border = graphPixel(picture, 60, 510);
+        QVERIFY(border != QColor(Qt::white));
+        QCOMPARE(graphPixel(picture, 90, 510), border);
+        QCOMPARE(graphPixel(picture, 100, 510), border);
+    }
+
+    void finishedRunAsTheTeacherSeesIt_data() {
+        QTest::addColumn<Kind>("kind");
+        QTest::newRow("automatic P") << Kind::AutoP;
+        QTest::newRow("manual P") << Kind::ManualP;
+        QTest::newRow("automatic P and Q") << Kind::AutoPQ;
+        QTest::newRow("manual P and Q") << Kind::ManualPQ;
+    }
+
+    void finishedRunAsTheTeacherSeesIt() {
+        QFETCH(Kind, kind);
+        Classroom room;
+        Form1 &f = room.form();
+        room.tickAll();
+        buttonOf(f, kind)->click();
+        const QImage picture = TestKit::render(f);
+        const QColor black(Qt::black), red = hex(0xFF0000), olive = hex(0x808000);
+        // P's graph: Line9 (70, 505)-(269, 305), Line11 at 304, Line12 (320, 304)-(570, 104).
+        QCOMPARE(graphPixel(picture, 145, 430), black);
+        QCOMPARE(graphPixel(picture, 295, 304), black);
+        QCOMPARE(graphPixel(picture, 445, 204), black);
+        // Q's line (70, 505)-(570, 104), only when Q walks.
+        QCOMPARE(graphPixel(picture, 145, 445) == red, withQ(kind));
+        if (withQ(kind)) {
+            // P's 3-px stretch runs along the middle of Q's 5-px line: red on both sides.
+            QString column;
+            for (int y = 196; y <= 212; ++y) {
+                const QColor c = graphPixel(picture, 445, y);
+                column += c == black ? 'k' : c == red ? 'r' : '.';
+            }
+            QVERIFY2(QRegularExpression("^\\.*r+k+r+\\.*$").match(column).hasMatch(),
+                     qPrintable(column));
+        } else {
+            // Alone, P's second stretch is as wide as the first.
+            QCOMPARE(graphPixel(picture, 445, 206), black);
+        }
+        // The time line at 50 minutes, and P's position line across the map at 201.
+        QCOMPARE(graphPixel(picture, 570, 300), hex(0x00C000));
+        QCOMPARE(windowPixel(picture, 250, 201), olive);
+        QCOMPARE(graphPixel(picture, 300, 103), olive);
+        // Nothing shows on gamen's border, where the position line crosses into it.
+        QCOMPARE(windowPixel(picture, 281, 201), windowPixel(picture, 281, 150));
+        QCOMPARE(windowPixel(picture, 280, 201), windowPixel(picture, 280, 150));
+        // The markers stand at the lake: P's circle centred at x 169, Q's at 225.
+        QCOMPARE(windowPixel(picture, 169, 216), hex(0xFFFF00));
+        QCOMPARE(windowPixel(picture, 225, withQ(kind) ? 216 : 616), hex(0xFFC0C0));
+        QCOMPARE(f.Text1->text(), QStringLiteral(" 50.0"));
+        QCOMPARE(f.Text2->pos(), QPoint(540, 510));
+        QCOMPARE(f.Text3->pos(), withQ(kind) ? QPoint(575, 90) : QPoint(648, 15));
+        if (withQ(kind))
+            QCOMPARE(f.Text3->top(), 89.5f);
+    }
+};
+
+QTEST_MAIN(TestStepDisplay)
+#include "tst_stepdisplay.moc"
