@@ -6,6 +6,7 @@
 #include "Lesson.h"
 
 #include <QApplication>
+#include <QPaintEvent>
 #include <QRadioButton>
 #include <QtTest>
 
@@ -32,14 +33,20 @@ QPoint pathPoint(int k) {
     return {x, y};
 }
 
+// Counts the graph area's paints and the pixels they cover, to show that a move repaints only
+// what its segment touched.
 class PaintCounter : public QObject {
 public:
     int paints = 0;
+    double pixels = 0;
 
 protected:
     bool eventFilter(QObject *, QEvent *event) override {
-        if (event->type() == QEvent::Paint)
+        if (event->type() == QEvent::Paint) {
             ++paints;
+            for (const QRect &rect : static_cast<QPaintEvent *>(event)->region())
+                pixels += double(rect.width()) * rect.height();
+        }
         return false;
     }
 };
@@ -75,6 +82,7 @@ void PenStroke(benchmark::State &state) {
         form.graph()->clearSurface();
         QCoreApplication::processEvents();
         counter.paints = 0;
+        counter.pixels = 0;
         if (penDown)
             QTest::mousePress(window, Qt::LeftButton, {}, pathPoint(0) + offset);
         double stroke = 0;
@@ -92,6 +100,7 @@ void PenStroke(benchmark::State &state) {
             QTest::mouseRelease(window, Qt::LeftButton, {}, pathPoint(movesPerStroke) + offset);
         state.SetIterationTime(stroke / 1000.0);
         state.counters["paints_per_move"] = double(counter.paints) / movesPerStroke;
+        state.counters["painted_px_per_move"] = counter.pixels / movesPerStroke;
     }
     state.counters["median_ms_per_move"] = percentile(perMove, 0.5);
     state.counters["p95_ms_per_move"] = percentile(perMove, 0.95);

@@ -35,9 +35,10 @@ constexpr JourneyPhase PhaseOf(int i) {
     return SecondWalk;
 }
 
-// Minutes since the start: one step is a tenth of a minute.
+// Minutes since the start: one step is a tenth of a minute. The difference is taken in double,
+// exact for every int, so no int overflows near the ends of its range.
 constexpr double StepTime(int i) {
-    return (600 - i) / 10.0;
+    return (600.0 - i) / 10.0;
 }
 
 // P's top on the map: one pixel a step, standing still during the rest, then 4/5 pixel a step.

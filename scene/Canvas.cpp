@@ -21,6 +21,12 @@ void Canvas::repaintArea(const QRect &area) {
         update(clipped);
 }
 
+void Canvas::repaintRegion(const QRegion &region) {
+    const QRegion clipped = region.intersected(rect());
+    if (!clipped.isEmpty())
+        update(clipped);
+}
+
 void Canvas::paintBackground(QPainter &painter, const QRect &clip) const {
     painter.fillRect(clip, back_);
 }
@@ -34,7 +40,19 @@ void Canvas::paintScene(QPainter &painter, const QRect &clip) const {
     }
 }
 
+void Canvas::paintScene(QPainter &painter, const QRegion &clip) const {
+    // The painter is clipped to the region already; leaving out the objects that miss it spares
+    // drawing what would be clipped away, such as the text of a label beside a slanting line.
+    for (const QRect &part : clip)
+        paintBackground(painter, part);
+    for (auto it = items_.rbegin(); it != items_.rend(); ++it) {
+        const SceneItem &item = **it;
+        if (item.isVisible() && clip.intersects(item.area()))
+            item.paint(painter);
+    }
+}
+
 void Canvas::paintEvent(QPaintEvent *event) {
     QPainter painter(this);
-    paintScene(painter, event->rect());
+    paintScene(painter, event->region());
 }

@@ -39,9 +39,12 @@ public:
 
     // Asks for a repaint of one area of this container (clipped to it).
     void repaintArea(const QRect &area);
+    // The same for an area of several rectangles, such as the band along a slanting line.
+    void repaintRegion(const QRegion &region);
 
     // Paints the surface and the light-weight objects that touch `clip`, back to front.
     void paintScene(QPainter &painter, const QRect &clip) const;
+    void paintScene(QPainter &painter, const QRegion &clip) const;
 
 protected:
     virtual void paintBackground(QPainter &painter, const QRect &clip) const;

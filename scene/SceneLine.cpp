@@ -1,5 +1,7 @@
 #include "SceneLine.h"
 
+#include "Canvas.h"
+
 #include <QPainter>
 #include <QPen>
 
@@ -19,9 +21,14 @@ SceneLine::SceneLine(Canvas *owner, QColor color, int borderWidth, Style style)
 void SceneLine::set(float &field, float v) {
     if (field == v)
         return;
-    const QRect before = area();
+    if (!isVisible()) {
+        field = v;
+        return;
+    }
+    QRegion dirty = band();
     field = v;
-    changed(before);
+    dirty += band();
+    owner()->repaintRegion(dirty);
 }
 
 void SceneLine::setX1(float v) {
@@ -62,6 +69,22 @@ QRect SceneLine::area() const {
     const int pad = borderWidth_ / 2 + 2;
     return QRect(QPoint(std::min(ax, bx) - pad, std::min(ay, by) - pad),
                  QPoint(std::max(ax, bx) + pad, std::max(ay, by) + pad));
+}
+
+QRegion SceneLine::band() const {
+    const int ax = pixel(x1_), ay = pixel(y1_), bx = pixel(x2_), by = pixel(y2_);
+    const int run = std::max(std::abs(bx - ax), std::abs(by - ay));
+    // Boxes of about 16 px along the line; a level or upright line is one box already.
+    const int pieces = (ax == bx || ay == by) ? 1 : std::max(1, (run + 15) / 16);
+    const int pad = borderWidth_ / 2 + 2;
+    QRegion band;
+    for (int k = 0; k < pieces; ++k) {
+        const QPoint from(ax + (bx - ax) * k / pieces, ay + (by - ay) * k / pieces);
+        const QPoint to(ax + (bx - ax) * (k + 1) / pieces, ay + (by - ay) * (k + 1) / pieces);
+        band += QRect(QPoint(std::min(from.x(), to.x()) - pad, std::min(from.y(), to.y()) - pad),
+                      QPoint(std::max(from.x(), to.x()) + pad, std::max(from.y(), to.y()) + pad));
+    }
+    return band;
 }
 
 void SceneLine::paint(QPainter &painter) const {

@@ -3,6 +3,7 @@
 #include "SceneItem.h"
 
 #include <QColor>
+#include <QRegion>
 
 // A straight line between two single-precision end points, in its container's pixels.
 class SceneLine : public SceneItem {
@@ -29,6 +30,9 @@ public:
     void copyLookAndPlace(const SceneLine &other);
 
     QRect area() const override;
+    // The pixels the line may touch as a band of small boxes along it, much smaller than its
+    // bounding box when it slants: what a change repaints.
+    QRegion band() const;
     void paint(QPainter &painter) const override;
 
 private:

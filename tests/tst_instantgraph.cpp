@@ -54,6 +54,11 @@ struct Classroom {
         form().Command7->click();
         return TestKit::render(form());
     }
+    // What the graph area shows; the tick boxes themselves of course change their look.
+    QImage graphArea() {
+        QCoreApplication::processEvents();
+        return TestKit::render(form()).copy(QRect(282, 98, 725, 573));
+    }
     ScriptedSeam seam;
     Lesson lesson;
 };
@@ -123,19 +128,21 @@ private slots:
     void tickingAfterThePressChangesNothing() {
         Classroom room;
         Form1 &f = room.form();
-        const QImage drawn = room.press();
+        room.press();
+        const QImage drawn = room.graphArea();
         f.Check7[0]->click();
         f.Check7[1]->click();
-        QCoreApplication::processEvents();
-        QCOMPARE(TestKit::render(f), drawn);
+        QCOMPARE(room.graphArea(), drawn);
     }
 
     void graphSwitchIsNotConsulted() {
         Classroom room;
         room.choose(true, true);
-        const QImage withSwitch = room.press();
+        room.press();
+        const QImage withSwitch = room.graphArea();
         room.form().Check5->setChecked(false);
-        QCOMPARE(room.press(), withSwitch);
+        room.press();
+        QCOMPARE(room.graphArea(), withSwitch);
     }
 
     void penWritingStaysAndThePenIsBackAtRedThin() {
@@ -153,20 +160,20 @@ private slots:
         QTest::addColumn<int>("atStep");
         QTest::addColumn<bool>("atPause");
         QTest::addColumn<int>("nextStep");
-        QTest::addColumn<bool>("restPauseWaits");
+        QTest::addColumn<int>("firstWait");
         QTest::newRow("during a delay in the first walk: the rest follows, its pause passes")
-            << 520 << false << 400 << false;
+            << 520 << false << 400 << 350;
         QTest::newRow("at the pause of 5.0: the pause ends, the rest's pause waits")
-            << 550 << true << 400 << true;
-        QTest::newRow("during a delay in the rest: the second walk follows")
-            << 380 << false << 350 << false;
+            << 550 << true << 400 << 400;
+        QTest::newRow("during a delay in the rest: the second walk follows, its pause passes")
+            << 380 << false << 350 << 300;
     }
 
     void pressedInsideAManualRunsWait() {
         QFETCH(int, atStep);
         QFETCH(bool, atPause);
         QFETCH(int, nextStep);
-        QFETCH(bool, restPauseWaits);
+        QFETCH(int, firstWait);
         Classroom room;
         Form1 &f = room.form();
         QList<int> waits, after;
@@ -198,7 +205,9 @@ private slots:
         f.Command4->click();
         QVERIFY(pressed);
         QCOMPARE(after.value(0), nextStep);
-        QCOMPARE(waits.contains(400), restPauseWaits);
+        const auto later =
+            std::find_if(waits.begin(), waits.end(), [&](int w) { return w < atStep; });
+        QCOMPARE(later == waits.end() ? -1 : *later, firstWait);
         QCOMPARE(f.StepCounter, std::int16_t(99));
         // The run drew the second walk after the instant graph had drawn it all.
         QCOMPARE(segmentOf(*f.Line12), secondWalk);

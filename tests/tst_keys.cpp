@@ -2,6 +2,7 @@
 #include "Form1.h"
 #include "GraphCanvas.h"
 #include "Lesson.h"
+#include "ScriptedSeam.h"
 #include "TestKit.h"
 #include "TextBox.h"
 
@@ -84,6 +85,28 @@ private slots:
         press(QKeySequence(Qt::Key_PageDown));
         QCOMPARE(spy.count(), clicks);
         QCOMPARE(form().Command6->isEnabled(), enabled);
+    }
+
+    void theRemoteStepsAManualRunThroughEveryPause() {
+        // A real manual run of P, with the teacher pressing only the remote at every pause.
+        ScriptedSeam seam;
+        Lesson room(&seam);
+        room.quit = [] {};
+        Form1 &f = room.form();
+        f.show();
+        QApplication::setActiveWindow(&f);
+        QVERIFY(QTest::qWaitForWindowActive(&f));
+        f.Combo1->setCurrentText(QStringLiteral("0"));
+        QList<int> waits;
+        seam.whenever([&] { return seam.sleepLimits().back() < 0 && f.Command6->isEnabled(); },
+                      [&] {
+                          waits << f.StepCounter;
+                          QTest::keyClick(QApplication::focusWidget(), Qt::Key_PageDown);
+                      });
+        f.Command4->click();
+        QCOMPARE(waits, (QList<int>{550, 500, 450, 400, 350, 300, 250, 200, 150}));
+        QCOMPARE(f.Text1->text().trimmed(), QStringLiteral("50.0"));
+        QVERIFY(!f.Command6->isEnabled());
     }
 
     void pageDownLeavesTheSpeedAlone() {

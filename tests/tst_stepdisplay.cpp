@@ -216,7 +216,7 @@ private slots:
         comparePictures(seen, expectedAfter(kind, step, label, gap));
     }
 
-    // The spec's worked figures for the fractional steps, against the single values stored.
+    // The worked figures of the fractional steps, against the single values stored.
     void fractionalPositionsAreStoredAsSingles() {
         Classroom room;
         room.tickAll();

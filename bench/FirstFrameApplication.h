@@ -1,0 +1,26 @@
+#pragma once
+
+#include <QApplication>
+
+#include <functional>
+
+class QWidget;
+
+// The application of a probe: tells when a window's first frame is on screen, that is when the
+// event whose handling painted the window (the window, all its children and the flush of the
+// backing store) has returned.
+class FirstFrameApplication : public QApplication {
+public:
+    FirstFrameApplication(int &argc, char **argv);
+
+    // Calls `done` once, right after the first frame of `window` has been painted.
+    void watch(const QWidget *window, std::function<void()> done);
+
+    bool notify(QObject *receiver, QEvent *event) override;
+
+private:
+    const QWidget *window_ = nullptr;
+    std::function<void()> done_;
+    int depth_ = 0;
+    bool painted_ = false;
+};

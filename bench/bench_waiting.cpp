@@ -1,0 +1,159 @@
+// What waiting costs on the real clock and event loop, and how faithful the display delay is.
+//
+//   WholeRun/speed:N  an automatic run of P and Q at display speed N with every switch ticked:
+//                     wall time against 501 x N ms, and the process CPU time over wall time.
+//                     The window thread's CPU time is the run's own drawing; the waits take
+//                     in the paints, so the wall time lies between 501 x N ms and that plus
+//                     the drawing.
+//   BareDelay/ms:N    200 waits of N ms with nothing to draw: the overshoot of one wait.
+//   PauseIdle         a manual run waiting at its pause of 5.0 for five seconds: CPU over wall.
+//
+// A run at 50 takes 25 s, the whole set under a minute; pick one figure with
+// --benchmark_filter, e.g. --benchmark_filter=WholeRun/speed:20/ or --benchmark_filter=Pause.
+#include "Delay.h"
+#include "FaceButton.h"
+#include "Form1.h"
+#include "Lesson.h"
+#include "QtEventSeam.h"
+
+#include <QApplication>
+#include <QCheckBox>
+#include <QComboBox>
+#include <QTimer>
+#include <QtTest>
+
+#include <benchmark/benchmark.h>
+
+#include <chrono>
+#include <ctime>
+
+namespace {
+
+double cpuSeconds() {
+    timespec t{};
+    clock_gettime(CLOCK_PROCESS_CPUTIME_ID, &t);
+    return double(t.tv_sec) + double(t.tv_nsec) / 1e9;
+}
+
+double threadCpuSeconds() {
+    timespec t{};
+    clock_gettime(CLOCK_THREAD_CPUTIME_ID, &t);
+    return double(t.tv_sec) + double(t.tv_nsec) / 1e9;
+}
+
+double wallSeconds() {
+    return std::chrono::duration<double>(std::chrono::steady_clock::now().time_since_epoch())
+        .count();
+}
+
+bool showWindow(Form1 &form, benchmark::State &state) {
+    form.show();
+    if (QTest::qWaitForWindowExposed(&form))
+        return true;
+    state.SkipWithError("the window never showed");
+    return false;
+}
+
+void WholeRun(benchmark::State &state) {
+    const int speed = int(state.range(0));
+    Lesson lesson;
+    lesson.quit = [] {};
+    Form1 &form = lesson.form();
+    for (QCheckBox *box :
+         {form.Check1, form.Check2, form.Check3, form.Check4, form.Check5, form.Check6})
+        box->setChecked(true);
+    form.Combo1->setCurrentText(QString::number(speed));
+    if (!showWindow(form, state))
+        return;
+    const double asked = 501.0 * speed / 1000.0;
+    for (auto _ : state) {
+        const double wall0 = wallSeconds(), cpu0 = cpuSeconds(), drawing0 = threadCpuSeconds();
+        form.Command2->click();
+        const double wall = wallSeconds() - wall0, cpu = cpuSeconds() - cpu0;
+        const double drawing = threadCpuSeconds() - drawing0;
+        state.SetIterationTime(wall);
+        state.counters["wall_s"] = wall;
+        state.counters["asked_s"] = asked;
+        state.counters["cpu_share_pct"] = 100.0 * cpu / wall;
+        state.counters["drawing_s"] = drawing;
+        state.counters["wall_vs_asked_pct"] = 100.0 * (wall - asked) / asked;
+        state.counters["wall_vs_asked_and_drawing_pct"] = 100.0 * (wall - asked - drawing) / asked;
+    }
+}
+
+// Delay alone on the real seam, with nothing to draw: what one wait overshoots its count.
+void BareDelay(benchmark::State &state) {
+    const int ms = int(state.range(0));
+    QtEventSeam seam;
+    const int waits = 200;
+    for (auto _ : state) {
+        const double wall0 = wallSeconds(), cpu0 = cpuSeconds();
+        for (int k = 0; k < waits; ++k)
+            Delay(seam, ms);
+        const double wall = wallSeconds() - wall0, cpu = cpuSeconds() - cpu0;
+        state.SetIterationTime(wall);
+        state.counters["overshoot_ms_per_wait"] = wall * 1000.0 / waits - ms;
+        state.counters["cpu_share_pct"] = 100.0 * cpu / wall;
+    }
+}
+
+void PauseIdle(benchmark::State &state) {
+    const int idleMs = 5000;
+    Lesson lesson;
+    lesson.quit = [] {};
+    Form1 &form = lesson.form();
+    form.Combo1->setCurrentText(QStringLiteral("0"));
+    if (!showWindow(form, state))
+        return;
+    for (auto _ : state) {
+        double wall0 = 0, cpu0 = 0, wall = 0, cpu = 0;
+        // At speed 0 the run reaches its pause of 5.0 long before the first timer fires.
+        QTimer::singleShot(300, [&] {
+            wall0 = wallSeconds();
+            cpu0 = cpuSeconds();
+        });
+        // Then "次" at every pause until the run ends.
+        QTimer next;
+        QObject::connect(&next, &QTimer::timeout, [&] { form.Command6->click(); });
+        QTimer::singleShot(300 + idleMs, [&] {
+            wall = wallSeconds() - wall0;
+            cpu = cpuSeconds() - cpu0;
+            next.start(10);
+        });
+        form.Command4->click();
+        state.SetIterationTime(wall);
+        state.counters["idle_wall_s"] = wall;
+        state.counters["idle_cpu_s"] = cpu;
+        state.counters["cpu_share_pct"] = 100.0 * cpu / wall;
+    }
+}
+
+} // namespace
+
+BENCHMARK(WholeRun)
+    ->ArgName("speed")
+    ->Arg(5)
+    ->Arg(20)
+    ->Arg(50)
+    ->UseManualTime()
+    ->Unit(benchmark::kMillisecond)
+    ->Iterations(1);
+BENCHMARK(BareDelay)
+    ->ArgName("ms")
+    ->Arg(5)
+    ->Arg(20)
+    ->UseManualTime()
+    ->Unit(benchmark::kMillisecond)
+    ->Iterations(1);
+BENCHMARK(PauseIdle)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(1);
+
+int main(int argc, char **argv) {
+    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
+        qputenv("QT_QPA_PLATFORM", "offscreen");
+    QApplication app(argc, argv);
+    QApplication::setStyle(QStringLiteral("Fusion"));
+    benchmark::Initialize(&argc, argv);
+    benchmark::RunSpecifiedBenchmarks();
+    benchmark::Shutdown();
+    return 0;
+}

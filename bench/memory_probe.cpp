@@ -1,0 +1,106 @@
+// Resident memory of the lesson: after start-up (first frame painted) and after 200 runs at
+// speed "0" through the real window, the runs' buttons in turn: automatic P, automatic P and Q,
+// manual P, manual P and Q ("次" pressed at every pause), the instant graph. Every switch is
+// ticked, and every run is painted. Prints "rss_start_kib N", "rss_after_runs_kib N",
+// "rss_growth_kib N", and the same of the heap's live blocks ("heap_..."); with --trace also
+// "rss_after_run K N" after every tenth run, to tell a one-time warm-up from steady growth.
+#include "FaceButton.h"
+#include "FirstFrameApplication.h"
+#include "Form1.h"
+#include "Lesson.h"
+
+#include <QCheckBox>
+#include <QComboBox>
+#include <QTimer>
+
+#include <malloc.h>
+
+#include <cstdio>
+#include <cstdlib>
+#include <fstream>
+#include <string>
+
+namespace {
+
+// A field of /proc/self/status in KiB (VmRSS: all resident pages; RssAnon: those not backed by
+// a file, i.e. without the pages of the libraries' code); -1 when it cannot be read.
+long statusKib(const std::string &field) {
+    std::ifstream status("/proc/self/status");
+    std::string key;
+    while (status >> key) {
+        if (key == field) {
+            long kib = -1;
+            status >> kib;
+            return kib;
+        }
+        status.ignore(1 << 16, '\n');
+    }
+    return -1;
+}
+
+long residentKib() {
+    return statusKib("VmRSS:");
+}
+
+// Bytes of the heap in live blocks: tells memory the program holds from pages the allocator
+// keeps.
+long liveHeapKib() {
+    const struct mallinfo2 info = mallinfo2();
+    return static_cast<long>((info.uordblks + info.hblkhd) / 1024);
+}
+
+} // namespace
+
+int main(int argc, char **argv) {
+    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
+        qputenv("QT_QPA_PLATFORM", "offscreen");
+    FirstFrameApplication app(argc, argv);
+    QApplication::setStyle(QStringLiteral("Fusion"));
+    const int runs = 200;
+    const bool trace = argc > 1 && std::string(argv[1]) == "--trace";
+
+    Lesson lesson;
+    lesson.quit = [] {};
+    Form1 &form = lesson.form();
+    for (QCheckBox *box :
+         {form.Check1, form.Check2, form.Check3, form.Check4, form.Check5, form.Check6})
+        box->setChecked(true);
+    form.Combo1->setCurrentText(QStringLiteral("0"));
+
+    // A manual run blocks on the event queue at its pauses; this stands in for the teacher.
+    QTimer teacher;
+    QObject::connect(&teacher, &QTimer::timeout, [&form] {
+        if (form.Command6->isEnabled())
+            form.Command6->click();
+    });
+    teacher.start(0);
+
+    long startKib = -1;
+    long startHeapKib = -1;
+    app.watch(&form, [&] {
+        startKib = residentKib();
+        startHeapKib = liveHeapKib();
+        // Queued so that the runs do not start inside the first frame's paint.
+        QTimer::singleShot(0, [&] {
+            FaceButton *const buttons[] = {form.Command1, form.Command2, form.Command4,
+                                           form.Command5, form.Command7};
+            for (int k = 0; k < runs; ++k) {
+                buttons[k % 5]->click();
+                QCoreApplication::processEvents();
+                if (trace && (k + 1) % 10 == 0)
+                    std::printf("rss_after_run %d %ld anon %ld heap %ld\n", k + 1, residentKib(),
+                                statusKib("RssAnon:"), liveHeapKib());
+            }
+            const long afterKib = residentKib();
+            const long afterHeapKib = liveHeapKib();
+            std::printf("rss_start_kib %ld\nrss_after_runs_kib %ld\nrss_growth_kib %ld\n", startKib,
+                        afterKib, afterKib - startKib);
+            std::printf("heap_start_kib %ld\nheap_after_runs_kib %ld\nheap_growth_kib %ld\n",
+                        startHeapKib, afterHeapKib, afterHeapKib - startHeapKib);
+            std::fflush(stdout);
+            QCoreApplication::exit(startKib < 0 || afterKib < 0 ? 1 : 0);
+        });
+    });
+    form.show();
+    return app.exec();
+}

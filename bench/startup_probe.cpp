@@ -1,0 +1,128 @@
+// Start-up of the lesson as a teacher meets it: from before its process exists to the first
+// frame of the window painted. Starts itself `--repetitions N` times (default 21) as the lesson
+// would start, and prints one line per start: "startup_ms 84.2".
+//
+// The clock is CLOCK_MONOTONIC, which parent and child share: the parent reads it just before
+// spawning, the child right after its first frame, and writes that reading to the pipe.
+#include "FirstFrameApplication.h"
+#include "Form1.h"
+#include "Lesson.h"
+
+#include <QIcon>
+
+#include <spawn.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <algorithm>
+#include <cerrno>
+#include <cstdio>
+#include <cstdlib>
+#include <cstring>
+#include <ctime>
+#include <string>
+
+extern char **environ;
+
+namespace {
+
+long long monotonicNs() {
+    timespec t{};
+    clock_gettime(CLOCK_MONOTONIC, &t);
+    return static_cast<long long>(t.tv_sec) * 1'000'000'000 + t.tv_nsec;
+}
+
+// What the program's own main does before its window shows.
+int childMain(int argc, char **argv, int reportFd) {
+    FirstFrameApplication app(argc, argv);
+    QApplication::setStyle(QStringLiteral("Fusion"));
+    QIcon icon;
+    for (int size : {16, 32, 48, 64, 128})
+        icon.addFile(QStringLiteral(":/icon-%1.png").arg(size), QSize(size, size));
+    icon.addFile(QStringLiteral(":/icon.png"), QSize(256, 256));
+    QApplication::setWindowIcon(icon);
+    QGuiApplication::setDesktopFileName(QStringLiteral("proportion-lesson"));
+
+    Lesson lesson;
+    app.watch(&lesson.form(), [reportFd] {
+        const std::string line = std::to_string(monotonicNs()) + "\n";
+        if (write(reportFd, line.data(), line.size()) < 0)
+            std::_Exit(2);
+        // Nothing to tear down: the figure is taken.
+        std::_Exit(0);
+    });
+    lesson.form().show();
+    return app.exec();
+}
+
+// One start: the time from just before the spawn to the child's first frame, in ms; < 0 when
+// the child failed.
+double oneStart(const char *self) {
+    int pipeFds[2];
+    if (pipe(pipeFds) != 0)
+        return -1;
+    const std::string fdText = std::to_string(pipeFds[1]);
+    char child[] = "--child";
+    std::string fdArg = fdText;
+    char *argv[] = {const_cast<char *>(self), child, fdArg.data(), nullptr};
+
+    posix_spawn_file_actions_t actions;
+    posix_spawn_file_actions_init(&actions);
+    posix_spawn_file_actions_addclose(&actions, pipeFds[0]);
+    const long long start = monotonicNs();
+    pid_t pid = 0;
+    const int spawned = posix_spawn(&pid, self, &actions, nullptr, argv, environ);
+    posix_spawn_file_actions_destroy(&actions);
+    close(pipeFds[1]);
+    if (spawned != 0) {
+        close(pipeFds[0]);
+        return -1;
+    }
+    char text[64] = {};
+    std::size_t length = 0;
+    for (;;) {
+        const ssize_t got = read(pipeFds[0], text + length, sizeof text - 1 - length);
+        if (got > 0) {
+            length += static_cast<std::size_t>(got);
+            continue;
+        }
+        if (got < 0 && errno == EINTR)
+            continue;
+        break;
+    }
+    close(pipeFds[0]);
+    int status = 0;
+    waitpid(pid, &status, 0);
+    if (length == 0 || !WIFEXITED(status) || WEXITSTATUS(status) != 0)
+        return -1;
+    return static_cast<double>(std::strtoll(text, nullptr, 10) - start) / 1e6;
+}
+
+} // namespace
+
+int main(int argc, char **argv) {
+    if (argc == 3 && std::strcmp(argv[1], "--child") == 0)
+        return childMain(argc, argv, std::atoi(argv[2]));
+
+    int repetitions = 21;
+    if (argc == 3 && std::strcmp(argv[1], "--repetitions") == 0)
+        repetitions = std::max(1, std::atoi(argv[2]));
+    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
+        setenv("QT_QPA_PLATFORM", "offscreen", 1);
+    // /proc/self/exe, not argv[0]: the probe may have been started through a relative path.
+    char self[4096] = {};
+    if (readlink("/proc/self/exe", self, sizeof self - 1) <= 0) {
+        std::fprintf(stderr, "startup_probe: cannot find its own program\n");
+        return 1;
+    }
+    for (int k = 0; k < repetitions; ++k) {
+        const double ms = oneStart(self);
+        if (ms < 0) {
+            std::fprintf(stderr, "startup_probe: start %d failed\n", k + 1);
+            return 1;
+        }
+        std::printf("startup_ms %.3f\n", ms);
+        std::fflush(stdout);
+    }
+    return 0;
+}
