@@ -1,0 +1,153 @@
+#include "FaceButton.h"
+#include "Form1.h"
+#include "Lesson.h"
+#include "NumberText.h"
+#include "ScriptedSeam.h"
+#include "TestKit.h"
+#include "TextBox.h"
+
+#include <QComboBox>
+#include <QLineEdit>
+#include <QtTest>
+
+#include <algorithm>
+#include <cstdint>
+#include <limits>
+#include <map>
+
+namespace {
+
+constexpr int Longest = std::numeric_limits<std::int32_t>::max();
+constexpr int MostNegative = std::numeric_limits<std::int32_t>::min();
+
+// The window on a scripted clock, with "終了" kept from ending the test.
+struct Classroom {
+    Classroom() : lesson(&seam) {
+        lesson.quit = [] {};
+    }
+    Form1 &form() { return lesson.form(); }
+
+    ScriptedSeam seam;
+    Lesson lesson;
+};
+
+// What each step of an automatic run of P waited on the scripted clock: from its first pass of
+// event processing to the next step's first pass. Steps that serve no event do not show.
+struct StepWaits {
+    explicit StepWaits(Classroom &room) {
+        room.seam.whenever([] { return true; },
+                           [this, &room] {
+                               const int step = room.form().StepCounter;
+                               if (!firstPass.count(step))
+                                   firstPass[step] = room.seam.now();
+                           });
+    }
+    std::map<int, std::uint32_t, std::greater<int>> firstPass;
+};
+
+} // namespace
+
+class TestHostileInput : public QObject {
+    Q_OBJECT
+
+private slots:
+    void initTestCase() { TestKit::useLessonStyle(); }
+
+    void everyTextInTheSpeedBoxGivesItsDefinedWait_data() {
+        QTest::addColumn<QString>("text");
+        QTest::addColumn<int>("count"); // the delay's count; one of 0 or less waits not at all
+        QTest::newRow("an empty box waits not at all") << "" << 0;
+        QTest::newRow("blanks only wait not at all") << " \t " << 0;
+        QTest::newRow("letters wait not at all") << "fast" << 0;
+        QTest::newRow("full-width digits are not digits") << "２０" << 0;
+        QTest::newRow("a plus sign alone waits not at all") << "+" << 0;
+        QTest::newRow("a minus sign alone waits not at all") << "-" << 0;
+        QTest::newRow("a point alone waits not at all") << "." << 0;
+        QTest::newRow("a typographic minus is not a sign") << "−5" << 0;
+        QTest::newRow("a number too large for a double waits the longest count")
+            << "1e999" << Longest;
+        QTest::newRow("a negative number too large for a double waits not at all")
+            << "-1e999" << MostNegative;
+        QTest::newRow("a number too small to tell from zero waits not at all") << "1e-999" << 0;
+        QTest::newRow("a half rounds down to the even 2") << "2.5" << 2;
+        QTest::newRow("a half rounds up to the even 4") << "3.5" << 4;
+        QTest::newRow("blanks between the digits are ignored") << " 1 0 " << 10;
+        QTest::newRow("a unit after the number is ignored") << "20ms" << 20;
+        QTest::newRow("a D exponent counts like an E") << "5D1" << 50;
+        QTest::newRow("hexadecimal is read up to the x") << "0x10" << 0;
+        QTest::newRow("the most a count holds") << "2147483647" << Longest;
+        QTest::newRow("a half above the most a count holds saturates") << "2147483647.5" << Longest;
+        QTest::newRow("a 100 000-digit number waits the longest count")
+            << ("1" + QString(99'999, u'0')) << Longest;
+        QTest::newRow("a number followed by 100 000 letters waits its count")
+            << ("7" + QString(99'999, u'x')) << 7;
+        QTest::newRow("a 100 000-digit fraction below a half waits not at all")
+            << ("0." + QString(99'997, u'4') + "9") << 0;
+        QTest::newRow("30 000 pasted blanks before the digits are skipped")
+            << (QString(30'000, u' ') + "12") << 12;
+    }
+
+    // The run reads the box at every step and waits its count on the clock, no more (beyond
+    // one pass of event processing) and no less; a count of 0 or less serves no event at all.
+    void everyTextInTheSpeedBoxGivesItsDefinedWait() {
+        QFETCH(QString, text);
+        QFETCH(int, count);
+        const int waitMs = std::max(count, 0);
+        Classroom room;
+        room.form().Combo1->setCurrentText(text);
+        const std::string held = room.form().Combo1->currentText().toStdString();
+        QCOMPARE(DelayCount(ReadNumber(held)), count);
+
+        StepWaits waits(room);
+        room.form().Command1->click();
+        QCOMPARE(room.form().StepCounter, std::int16_t(99));
+        QCOMPARE(room.form().Text1->text(), QStringLiteral(" 50.0"));
+        if (waitMs <= 0) {
+            QCOMPARE(room.seam.passes(), 0);
+            return;
+        }
+        QCOMPARE(int(waits.firstPass.size()), 501);
+        std::uint32_t previous = waits.firstPass.begin()->second;
+        int previousStep = waits.firstPass.begin()->first;
+        for (auto [step, tick] : waits.firstPass) {
+            if (step == previousStep)
+                continue;
+            const std::uint32_t waited = tick - previous;
+            QVERIFY2(
+                waited >= std::uint32_t(waitMs) &&
+                    waited <= std::uint32_t(waitMs) + std::uint32_t(room.seam.passCost),
+                qPrintable(QStringLiteral("step %1 waited %2 ms").arg(previousStep).arg(waited)));
+            previous = tick;
+            previousStep = step;
+        }
+        // A wait sleeps on the event queue; it does not spin through passes.
+        QVERIFY2(room.seam.passes() <= 2 * 501, qPrintable(QString::number(room.seam.passes())));
+    }
+
+    void typedSpeedIsTheSpeedTyped_data() {
+        QTest::addColumn<QString>("typed");
+        QTest::addColumn<int>("waitMs");
+        QTest::newRow("the start of a listed speed is not completed to it") << "1" << 1;
+        QTest::newRow("a digit that begins two listed speeds stays itself") << "5" << 5;
+        QTest::newRow("a listed speed typed whole") << "20" << 20;
+        QTest::newRow("a speed that is not listed") << "35" << 35;
+    }
+
+    // What the teacher types is what the run waits, not a listed speed that begins with it.
+    void typedSpeedIsTheSpeedTyped() {
+        QFETCH(QString, typed);
+        QFETCH(int, waitMs);
+        Classroom room;
+        room.form().show();
+        QVERIFY(QTest::qWaitForWindowExposed(&room.form()));
+        QComboBox *box = room.form().Combo1;
+        box->lineEdit()->selectAll();
+        QTest::keyClick(box->lineEdit(), Qt::Key_Delete);
+        QTest::keyClicks(box->lineEdit(), typed);
+        QCOMPARE(box->currentText(), typed);
+        QCOMPARE(DelayCount(ReadNumber(box->currentText().toStdString())), waitMs);
+    }
+};
+
+QTEST_MAIN(TestHostileInput)
+#include "tst_hostile_input.moc"
