@@ -2,7 +2,9 @@
 // speed "0" through the real window, the runs' buttons in turn: automatic P, automatic P and Q,
 // manual P, manual P and Q ("次" pressed at every pause), the instant graph. Every switch is
 // ticked, and every run is painted. Prints "rss_start_kib N", "rss_after_runs_kib N",
-// "rss_growth_kib N", and the same of the heap's live blocks ("heap_..."); with --trace also
+// "rss_growth_kib N", "rss_growth_after_warmup_kib N" (from the end of the first 10 runs, two of
+// each kind, which load code and fill caches once), and the same of the heap's live blocks
+// ("heap_..."); with --trace also
 // "rss_after_run K N" after every tenth run, to tell a one-time warm-up from steady growth.
 #include "FaceButton.h"
 #include "FirstFrameApplication.h"
@@ -57,6 +59,7 @@ int main(int argc, char **argv) {
     FirstFrameApplication app(argc, argv);
     QApplication::setStyle(QStringLiteral("Fusion"));
     const int runs = 200;
+    const int warmupRuns = 10;
     const bool trace = argc > 1 && std::string(argv[1]) == "--trace";
 
     Lesson lesson;
@@ -84,9 +87,12 @@ int main(int argc, char **argv) {
         QTimer::singleShot(0, [&] {
             FaceButton *const buttons[] = {form.Command1, form.Command2, form.Command4,
                                            form.Command5, form.Command7};
+            long warmKib = -1;
             for (int k = 0; k < runs; ++k) {
                 buttons[k % 5]->click();
                 QCoreApplication::processEvents();
+                if (k + 1 == warmupRuns)
+                    warmKib = residentKib();
                 if (trace && (k + 1) % 10 == 0)
                     std::printf("rss_after_run %d %ld anon %ld heap %ld\n", k + 1, residentKib(),
                                 statusKib("RssAnon:"), liveHeapKib());
@@ -95,6 +101,7 @@ int main(int argc, char **argv) {
             const long afterHeapKib = liveHeapKib();
             std::printf("rss_start_kib %ld\nrss_after_runs_kib %ld\nrss_growth_kib %ld\n", startKib,
                         afterKib, afterKib - startKib);
+            std::printf("rss_growth_after_warmup_kib %ld\n", afterKib - warmKib);
             std::printf("heap_start_kib %ld\nheap_after_runs_kib %ld\nheap_growth_kib %ld\n",
                         startHeapKib, afterHeapKib, afterHeapKib - startHeapKib);
             std::fflush(stdout);

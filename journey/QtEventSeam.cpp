@@ -8,6 +8,8 @@ QtEventSeam::QtEventSeam() {
     clock_.start();
 }
 
+QtEventSeam::~QtEventSeam() = default;
+
 std::uint32_t QtEventSeam::tickCount() {
     // Truncated on purpose: callers measure with unsigned differences, which survive the wrap.
     return static_cast<std::uint32_t>(clock_.elapsed());
@@ -19,12 +21,17 @@ void QtEventSeam::processEvents(int sleepLimitMs) {
         return;
     }
     // A pass that may sleep: the event loop blocks until an event arrives; a one-shot timer
-    // bounds the sleep so a wait with a deadline wakes up in time.
-    QTimer wake;
-    if (sleepLimitMs > 0) {
-        wake.setSingleShot(true);
-        wake.setTimerType(Qt::PreciseTimer);
-        wake.start(sleepLimitMs);
+    // bounds the sleep so a wait with a deadline wakes up in time. One timer serves every pass:
+    // a nested pass may restart it, which is harmless because each caller works out its
+    // remaining time afresh after every pass.
+    if (!wake_) {
+        wake_ = std::make_unique<QTimer>();
+        wake_->setSingleShot(true);
+        wake_->setTimerType(Qt::PreciseTimer);
     }
+    if (sleepLimitMs > 0)
+        wake_->start(sleepLimitMs);
+    else
+        wake_->stop();
     QCoreApplication::processEvents(QEventLoop::AllEvents | QEventLoop::WaitForMoreEvents);
 }

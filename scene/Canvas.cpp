@@ -3,6 +3,11 @@
 #include <QPaintEvent>
 #include <QPainter>
 
+namespace {
+// From about this height on, Qt's raster engine spreads a fill over its thread pool.
+constexpr int tallRows = 64;
+} // namespace
+
 Canvas::Canvas(QWidget *parent, QColor back) : QWidget(parent), back_(back) {
     setAttribute(Qt::WA_OpaquePaintEvent);
 }
@@ -22,9 +27,13 @@ void Canvas::repaintArea(const QRect &area) {
 }
 
 void Canvas::repaintRegion(const QRegion &region) {
-    const QRegion clipped = region.intersected(rect());
-    if (!clipped.isEmpty())
-        update(clipped);
+    if (region.isEmpty())
+        return;
+    if (rect().contains(region.boundingRect())) {
+        update(region);
+        return;
+    }
+    update(region.intersected(rect()));
 }
 
 void Canvas::paintBackground(QPainter &painter, const QRect &clip) const {
@@ -43,8 +52,22 @@ void Canvas::paintScene(QPainter &painter, const QRect &clip) const {
 void Canvas::paintScene(QPainter &painter, const QRegion &clip) const {
     // The painter is clipped to the region already; leaving out the objects that miss it spares
     // drawing what would be clipped away, such as the text of a label beside a slanting line.
-    for (const QRect &part : clip)
+    // Against the whole region Qt fills a tall rect span by span and hands it to its worker
+    // threads, which costs more than it saves; as the only clip it is one plain fill.
+    bool clipChanged = false;
+    for (const QRect &part : clip) {
+        if (part.height() >= tallRows) {
+            painter.setClipRect(part);
+            clipChanged = true;
+        } else if (clipChanged) {
+            painter.setClipRegion(clip);
+            clipChanged = false;
+        }
         paintBackground(painter, part);
+    }
+    // Objects see the region as the painter's clip, so they can tell what is to be painted.
+    if (clipChanged || !painter.hasClipping())
+        painter.setClipRegion(clip);
     for (auto it = items_.rbegin(); it != items_.rend(); ++it) {
         const SceneItem &item = **it;
         if (item.isVisible() && clip.intersects(item.area()))

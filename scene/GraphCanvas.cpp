@@ -66,6 +66,7 @@ bool GraphCanvas::event(QEvent *event) {
 
 void GraphCanvas::clearSurface() {
     surface_.fill(Qt::white);
+    surfaceBlank_ = true;
     update();
 }
 
@@ -76,6 +77,7 @@ void GraphCanvas::drawSurfaceLine(QPointF from, QPointF to, QColor color) {
         painter.setPen(QPen(color, drawWidth_, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
         painter.drawLine(from, to);
     }
+    surfaceBlank_ = false;
     const int pad = drawWidth_ / 2 + 2;
     const QRect touched =
         QRectF(from, to).normalized().toAlignedRect().adjusted(-pad, -pad, pad, pad);
@@ -83,6 +85,11 @@ void GraphCanvas::drawSurfaceLine(QPointF from, QPointF to, QColor color) {
 }
 
 void GraphCanvas::paintBackground(QPainter &painter, const QRect &clip) const {
+    // Nothing drawn yet: white paint gives the same pixels as copying the white surface.
+    if (surfaceBlank_) {
+        painter.fillRect(clip, Qt::white);
+        return;
+    }
     // Device pixels of the surface one to one onto the device pixels of the clip.
     const qreal ratio = surface_.devicePixelRatio();
     const QRectF source(clip.x() * ratio, clip.y() * ratio, clip.width() * ratio,

@@ -39,4 +39,5 @@ private:
 
     QImage surface_;
     int drawWidth_ = 2;
+    bool surfaceBlank_ = true;
 };

@@ -53,6 +53,7 @@ void SceneLabel::setWordCentres(std::vector<float> centres) {
 }
 
 void SceneLabel::resize() {
+    rendering_ = QImage();
     const QFontMetrics metrics(font_);
     height_ = static_cast<float>(LessonFont::lineHeight(font_));
     if (wordCentres_.empty()) {
@@ -73,18 +74,70 @@ QRect SceneLabel::area() const {
 
 void SceneLabel::paint(QPainter &painter) const {
     const QRect box = area();
-    painter.fillRect(box, back_);
+    const qreal ratio = painter.device()->devicePixelRatioF();
+    if (rendering_.isNull() || rendering_.devicePixelRatio() != ratio ||
+        renderedLeft_ != box.left())
+        render(box, ratio);
+    // Glyphs may reach past the box; where that is to be painted, the text is drawn as text.
+    if (!overhang_.isEmpty() &&
+        (!painter.hasClipping() || painter.clipBoundingRect().intersects(overhang_))) {
+        painter.fillRect(box, back_);
+        drawCaption(painter, box.topLeft(), box.left());
+        return;
+    }
+    painter.drawImage(box.topLeft(), rendering_);
+}
+
+void SceneLabel::drawCaption(QPainter &painter, QPoint at, int left) const {
     painter.setPen(fore_);
     painter.setFont(font_);
-    const int baseline = box.top() + LessonFont::baseline(font_);
+    const int baseline = at.y() + LessonFont::baseline(font_);
     if (wordCentres_.empty()) {
-        painter.drawText(QPoint(box.left(), baseline), caption_);
+        painter.drawText(QPoint(at.x(), baseline), caption_);
         return;
     }
     const QFontMetricsF metrics(font_);
     const QStringList words = caption_.split(QLatin1Char(' '), Qt::SkipEmptyParts);
     for (qsizetype k = 0; k < words.size() && k < qsizetype(wordCentres_.size()); ++k) {
-        const double x = box.left() + wordCentres_[k] - metrics.horizontalAdvance(words[k]) / 2.0;
-        painter.drawText(QPointF(std::round(x), baseline), words[k]);
+        // Rounded where the label stands, as the whole window would round it.
+        const double x = left + wordCentres_[k] - metrics.horizontalAdvance(words[k]) / 2.0;
+        painter.drawText(QPointF(std::round(x) - left + at.x(), baseline), words[k]);
     }
+}
+
+QRect SceneLabel::inkRect(const QRect &box) const {
+    // Where the glyphs' ink may lie, a pixel wider all round for their soft edges.
+    const QFontMetrics metrics(font_);
+    const int baseline = box.top() + LessonFont::baseline(font_);
+    if (wordCentres_.empty())
+        return metrics.boundingRect(caption_)
+            .translated(box.left(), baseline)
+            .adjusted(-1, -1, 1, 1);
+    const QFontMetricsF exact(font_);
+    const QStringList words = caption_.split(QLatin1Char(' '), Qt::SkipEmptyParts);
+    QRect ink;
+    for (qsizetype k = 0; k < words.size() && k < qsizetype(wordCentres_.size()); ++k) {
+        const double x = box.left() + wordCentres_[k] - exact.horizontalAdvance(words[k]) / 2.0;
+        ink |= metrics.boundingRect(words[k]).translated(int(std::round(x)), baseline);
+    }
+    return ink.adjusted(-1, -1, 1, 1);
+}
+
+void SceneLabel::render(const QRect &box, qreal ratio) const {
+    // Drawn once at the device's resolution, so that painting the label again (a line moving
+    // across it) is a copy instead of laying the text out and drawing its glyphs anew.
+    rendering_ = QImage(QSize(static_cast<int>(std::ceil(box.width() * ratio)),
+                              static_cast<int>(std::ceil(box.height() * ratio))),
+                        QImage::Format_RGB32);
+    rendering_.setDevicePixelRatio(ratio);
+    rendering_.fill(back_);
+    renderedLeft_ = box.left();
+    overhang_ = QRect();
+    const QRect ink = inkRect(box);
+    if (!ink.isEmpty() && !box.contains(ink))
+        overhang_ = ink.united(box);
+    if (rendering_.isNull())
+        return;
+    QPainter painter(&rendering_);
+    drawCaption(painter, QPoint(0, 0), box.left());
 }

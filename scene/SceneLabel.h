@@ -4,6 +4,7 @@
 
 #include <QColor>
 #include <QFont>
+#include <QImage>
 #include <QString>
 #include <vector>
 
@@ -38,6 +39,9 @@ public:
 
 private:
     void resize();
+    QRect inkRect(const QRect &box) const;
+    void render(const QRect &box, qreal ratio) const;
+    void drawCaption(QPainter &painter, QPoint at, int left) const;
 
     float left_, top_;
     float width_ = 0, height_ = 0;
@@ -45,4 +49,10 @@ private:
     QFont font_;
     QColor back_, fore_;
     std::vector<float> wordCentres_;
+    // The label as last drawn, at the device ratio it was drawn for; made again when the
+    // caption, the font or the word places change.
+    mutable QImage rendering_;
+    mutable int renderedLeft_ = 0;
+    // Where the glyphs may reach past the box, empty when they stay inside it.
+    mutable QRect overhang_;
 };

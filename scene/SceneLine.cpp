@@ -7,11 +7,24 @@
 
 #include <algorithm>
 #include <cmath>
+#include <vector>
 
 namespace {
 // Fractions are drawn at the nearest whole pixel.
 int pixel(float v) {
     return static_cast<int>(std::lround(v));
+}
+// How far to move a line of odd width right and down so that it covers the logical pixels it
+// covers at ratio 1. Qt centres an odd number of device pixels on the device pixel at the
+// coordinate, and an even number on the pixels' edge at the coordinate: at ratio 2 a 1-px line at
+// x would take device columns 2x - 1 and 2x, half a logical pixel to the left of 2x and 2x + 1.
+qreal oddWidthShift(int width, qreal ratio) {
+    if (width % 2 == 0)
+        return 0;
+    const qreal device = width * ratio;
+    if (device == std::floor(device) && std::fmod(device, 2.0) == 1.0)
+        return (ratio - 1) / (2 * ratio);
+    return 0.5;
 }
 } // namespace
 
@@ -23,12 +36,14 @@ void SceneLine::set(float &field, float v) {
         return;
     if (!isVisible()) {
         field = v;
+        bandValid_ = false;
         return;
     }
+    // The band where the line was is kept from the last change, so each change builds one band.
     QRegion dirty = band();
     field = v;
-    dirty += band();
-    owner()->repaintRegion(dirty);
+    bandValid_ = false;
+    owner()->repaintRegion(dirty.united(band()));
 }
 
 void SceneLine::setX1(float v) {
@@ -49,6 +64,7 @@ void SceneLine::setBorderWidth(int width) {
         return;
     const QRect before = area();
     borderWidth_ = width;
+    bandValid_ = false;
     changed(before);
 }
 
@@ -61,6 +77,7 @@ void SceneLine::copyLookAndPlace(const SceneLine &other) {
     color_ = other.color_;
     borderWidth_ = other.borderWidth_;
     style_ = other.style_;
+    bandValid_ = false;
     changed(before);
 }
 
@@ -72,18 +89,77 @@ QRect SceneLine::area() const {
 }
 
 QRegion SceneLine::band() const {
+    if (!bandValid_) {
+        band_ = buildBand();
+        bandValid_ = true;
+    }
+    return band_;
+}
+
+QRegion SceneLine::buildBand() const {
     const int ax = pixel(x1_), ay = pixel(y1_), bx = pixel(x2_), by = pixel(y2_);
     const int run = std::max(std::abs(bx - ax), std::abs(by - ay));
     // Boxes of about 16 px along the line; a level or upright line is one box already.
     const int pieces = (ax == bx || ay == by) ? 1 : std::max(1, (run + 15) / 16);
     const int pad = borderWidth_ / 2 + 2;
-    QRegion band;
+    if (pieces == 1)
+        return QRegion(area());
+    // Half-open boxes, in order along the line: their edges move one way in x and one in y.
+    struct Box {
+        int left, top, right, bottom;
+    };
+    std::vector<Box> boxes;
+    boxes.reserve(pieces);
+    std::vector<int> edges;
+    edges.reserve(2 * pieces);
     for (int k = 0; k < pieces; ++k) {
-        const QPoint from(ax + (bx - ax) * k / pieces, ay + (by - ay) * k / pieces);
-        const QPoint to(ax + (bx - ax) * (k + 1) / pieces, ay + (by - ay) * (k + 1) / pieces);
-        band += QRect(QPoint(std::min(from.x(), to.x()) - pad, std::min(from.y(), to.y()) - pad),
-                      QPoint(std::max(from.x(), to.x()) + pad, std::max(from.y(), to.y()) + pad));
+        const int fx = ax + (bx - ax) * k / pieces, fy = ay + (by - ay) * k / pieces;
+        const int tx = ax + (bx - ax) * (k + 1) / pieces, ty = ay + (by - ay) * (k + 1) / pieces;
+        const Box box{std::min(fx, tx) - pad, std::min(fy, ty) - pad, std::max(fx, tx) + pad + 1,
+                      std::max(fy, ty) + pad + 1};
+        boxes.push_back(box);
+        edges.push_back(box.top);
+        edges.push_back(box.bottom);
     }
+    std::sort(edges.begin(), edges.end());
+    edges.erase(std::unique(edges.begin(), edges.end()), edges.end());
+    // The union as rows of sorted, separate rectangles, rows with the same spans merged: the form
+    // QRegion keeps, built directly instead of by adding box after box.
+    std::vector<QRect> rects;
+    std::vector<std::pair<int, int>> spans, previous;
+    std::size_t previousFirst = 0;
+    int previousBottom = 0;
+    for (std::size_t e = 0; e + 1 < edges.size(); ++e) {
+        const int top = edges[e], bottom = edges[e + 1];
+        spans.clear();
+        for (const Box &box : boxes) {
+            if (box.top <= top && box.bottom >= bottom)
+                spans.emplace_back(box.left, box.right);
+        }
+        std::sort(spans.begin(), spans.end());
+        std::size_t merged = 0;
+        for (std::size_t k = 0; k < spans.size(); ++k) {
+            if (merged > 0 && spans[k].first <= spans[merged - 1].second)
+                spans[merged - 1].second = std::max(spans[merged - 1].second, spans[k].second);
+            else
+                spans[merged++] = spans[k];
+        }
+        spans.resize(merged);
+        if (spans.empty())
+            continue;
+        if (spans == previous && previousBottom == top) {
+            for (std::size_t k = previousFirst; k < rects.size(); ++k)
+                rects[k].setBottom(bottom - 1);
+        } else {
+            previousFirst = rects.size();
+            for (const auto &[left, right] : spans)
+                rects.emplace_back(QPoint(left, top), QPoint(right - 1, bottom - 1));
+            previous = spans;
+        }
+        previousBottom = bottom;
+    }
+    QRegion band;
+    band.setRects(rects.data(), static_cast<int>(rects.size()));
     return band;
 }
 
@@ -100,6 +176,11 @@ void SceneLine::paint(QPainter &painter) const {
         const int r = borderWidth_;
         painter.drawEllipse(QRect(a.x() - r / 2, a.y() - r / 2, r, r));
         painter.setBrush(Qt::NoBrush);
+        return;
+    }
+    const qreal shift = oddWidthShift(borderWidth_, painter.device()->devicePixelRatioF());
+    if (shift != 0) {
+        painter.drawLine(QPointF(a) + QPointF(shift, shift), QPointF(b) + QPointF(shift, shift));
         return;
     }
     painter.drawLine(a, b);

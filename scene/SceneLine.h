@@ -37,9 +37,12 @@ public:
 
 private:
     void set(float &field, float v);
+    QRegion buildBand() const;
 
     float x1_ = 0, y1_ = 0, x2_ = 0, y2_ = 0;
     QColor color_;
     int borderWidth_;
     Style style_;
+    mutable QRegion band_;
+    mutable bool bandValid_ = false;
 };

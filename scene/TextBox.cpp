@@ -7,6 +7,8 @@
 
 TextBox::TextBox(QWidget *parent, float left, float top, int width, int height)
     : QLineEdit(parent), left_(left), top_(top) {
+    // The white face and the border cover every pixel: nothing beneath needs painting first.
+    setAttribute(Qt::WA_OpaquePaintEvent);
     setFrame(false);
     setTextMargins(2, 0, 2, 0);
     QPalette colours = palette();
@@ -15,6 +17,16 @@ TextBox::TextBox(QWidget *parent, float left, float top, int width, int height)
     setPalette(colours);
     resize(width, height);
     place();
+}
+
+void TextBox::setText(const QString &text) {
+    // Writing the text it already shows, untouched since the last write, would change nothing
+    // but still lay it out and shape it anew.
+    const bool untouched = !isModified() && !hasSelectedText() && !isUndoAvailable() &&
+                           !isRedoAvailable() && cursorPosition() == QLineEdit::text().size();
+    if (untouched && text == QLineEdit::text())
+        return;
+    QLineEdit::setText(text);
 }
 
 void TextBox::setLeft(float v) {

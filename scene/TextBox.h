@@ -9,6 +9,9 @@ class TextBox : public QLineEdit {
 public:
     TextBox(QWidget *parent, float left, float top, int width, int height);
 
+    // Hides QLineEdit::setText so that an unchanged text costs nothing.
+    void setText(const QString &text);
+
     float left() const { return left_; }
     float top() const { return top_; }
     void setLeft(float v);

@@ -102,10 +102,8 @@ private slots:
         const Run run = runThrough(picture, device, across, line);
         QVERIFY2(run.first >= 0, "the line is not there");
         QCOMPARE(run.length, logicalWidth * ratio);
-        // Where it stands: on its logical pixels, give or take the half pixel by which Qt
-        // centres an odd width on the line's coordinate at device resolution.
-        QVERIFY2(std::abs(run.first - logicalLeft * ratio) <= ratio / 2,
-                 qPrintable(QStringLiteral("begins at device pixel %1").arg(run.first)));
+        // Where it stands: on its logical pixels, odd widths included.
+        QCOMPARE(run.first, logicalLeft * ratio);
         // Sharp edges: the very next device pixels on both sides are the background.
         const QPoint step = across ? QPoint(1, 0) : QPoint(0, 1);
         const QPoint before =

@@ -1,0 +1,158 @@
+#include "Canvas.h"
+#include "Form1.h"
+#include "GraphCanvas.h"
+#include "JourneyModel.h"
+#include "Lesson.h"
+#include "SceneLine.h"
+#include "StepDisplay.h"
+#include "TestKit.h"
+
+#include <QCheckBox>
+#include <QPainter>
+#include <QScreen>
+#include <QtTest>
+
+#include <memory>
+#include <set>
+
+namespace {
+
+// What the window shows now: the backing store as the partial repaints left it.
+QImage shown(Form1 &form) {
+    return form.screen()->grabWindow(form.winId()).toImage().convertToFormat(QImage::Format_RGB32);
+}
+
+// The same window repainted from scratch.
+QImage repaintedWhole(Form1 &form) {
+    form.update();
+    for (QWidget *child : form.findChildren<QWidget *>())
+        child->update();
+    QCoreApplication::processEvents();
+    return shown(form);
+}
+
+// The lake picture is scaled smoothly, and Qt samples a part of it painted alone a little
+// differently from the whole; that belongs to the picture, not to the dirty areas checked here.
+const QRect lakeBox(120, 108, 152, 93);
+
+QString firstDifference(const QImage &a, const QImage &b) {
+    for (int y = 0; y < a.height(); ++y)
+        for (int x = 0; x < a.width(); ++x)
+            if (!lakeBox.contains(x, y) && a.pixel(x, y) != b.pixel(x, y))
+                return QStringLiteral("first differing pixel at (%1, %2)").arg(x).arg(y);
+    return {};
+}
+
+} // namespace
+
+// Repainting only what changed must give the picture a repaint of everything gives.
+class TestRepaint : public QObject {
+    Q_OBJECT
+
+    std::unique_ptr<Lesson> lesson;
+    Form1 &form() { return lesson->form(); }
+
+private slots:
+    void initTestCase() { TestKit::useLessonStyle(); }
+
+    void init() {
+        lesson = std::make_unique<Lesson>();
+        lesson->quit = [] {};
+        form().show();
+        QVERIFY(QTest::qWaitForWindowExposed(&form()));
+    }
+
+    void cleanup() { lesson.reset(); }
+
+    void stepsRepaintWhatTheyChange_data() {
+        QTest::addColumn<bool>("both");
+        QTest::addColumn<bool>("penStroke");
+        QTest::newRow("P and Q") << true << false;
+        QTest::newRow("P alone") << false << false;
+        QTest::newRow("P and Q over a pen stroke") << true << true;
+    }
+
+    void stepsRepaintWhatTheyChange() {
+        QFETCH(bool, both);
+        QFETCH(bool, penStroke);
+        for (QCheckBox *box : {form().Check1, form().Check2, form().Check3, form().Check4,
+                               form().Check5, form().Check6})
+            box->setChecked(true);
+        if (penStroke) {
+            form().graph()->setDrawWidth(4);
+            form().graph()->drawSurfaceLine(QPointF(60, 520), QPointF(650, 40), Qt::blue);
+        }
+        repaintedWhole(form());
+        // The phase boundaries, where lines start and stop and boxes meet, and steps between.
+        const std::set<int> checked = {600, 599, 550, 401, 400, 399, 351, 350, 349, 250, 101, 100};
+        for (const JourneyPhase phase : JourneyPhases) {
+            for (int i = phase.first; i >= phase.last; --i) {
+                ShowStep(form(), both ? Walkers::PQ : Walkers::P, phase, i);
+                QCoreApplication::processEvents();
+                if (!checked.count(i))
+                    continue;
+                const QImage partial = shown(form());
+                const QImage whole = repaintedWhole(form());
+                const QString difference = firstDifference(partial, whole);
+                QVERIFY2(difference.isEmpty(),
+                         qPrintable(QStringLiteral("step %1: %2").arg(i).arg(difference)));
+            }
+        }
+    }
+
+    void bandCoversEveryBoxAlongTheLine_data() {
+        QTest::addColumn<QLine>("line");
+        QTest::addColumn<int>("width");
+        QTest::newRow("steep, rising right") << QLine(70, 505, 170, 105) << 5;
+        QTest::newRow("shallow, rising right") << QLine(70, 505, 570, 465) << 5;
+        QTest::newRow("diagonal") << QLine(70, 505, 570, 5) << 3;
+        QTest::newRow("falling right") << QLine(10, 10, 300, 200) << 1;
+        QTest::newRow("drawn backwards") << QLine(400, 60, 20, 300) << 5;
+        QTest::newRow("short") << QLine(100, 100, 103, 140) << 5;
+        QTest::newRow("level") << QLine(0, 300, 500, 300) << 3;
+        QTest::newRow("upright") << QLine(200, 55, 200, 503) << 3;
+        QTest::newRow("a point") << QLine(50, 50, 50, 50) << 5;
+    }
+
+    void bandCoversEveryBoxAlongTheLine() {
+        QFETCH(QLine, line);
+        QFETCH(int, width);
+        Canvas canvas(nullptr, Qt::white);
+        SceneLine *item = canvas.add<SceneLine>(Qt::black, width);
+        item->setX1(float(line.x1()));
+        item->setY1(float(line.y1()));
+        item->setX2(float(line.x2()));
+        item->setY2(float(line.y2()));
+        // The boxes of 16 px along the line, each padded for the pen, added one by one.
+        const int run = std::max(std::abs(line.dx()), std::abs(line.dy()));
+        const int pieces = (line.dx() == 0 || line.dy() == 0) ? 1 : std::max(1, (run + 15) / 16);
+        const int pad = width / 2 + 2;
+        QRegion wanted;
+        for (int k = 0; k < pieces; ++k) {
+            const auto along = [&](int j) {
+                return QPoint(line.x1() + line.dx() * j / pieces,
+                              line.y1() + line.dy() * j / pieces);
+            };
+            const QPoint from = along(k), to = along(k + 1);
+            wanted +=
+                QRect(QPoint(std::min(from.x(), to.x()) - pad, std::min(from.y(), to.y()) - pad),
+                      QPoint(std::max(from.x(), to.x()) + pad, std::max(from.y(), to.y()) + pad));
+        }
+        QCOMPARE(item->band().xored(wanted), QRegion());
+        // Every pixel the line paints lies in the band.
+        QImage picture(QSize(700, 600), QImage::Format_RGB32);
+        picture.fill(Qt::white);
+        {
+            QPainter painter(&picture);
+            item->paint(painter);
+        }
+        for (int y = 0; y < picture.height(); ++y)
+            for (int x = 0; x < picture.width(); ++x)
+                if (picture.pixel(x, y) != qRgb(255, 255, 255))
+                    QVERIFY2(item->band().contains(QPoint(x, y)),
+                             qPrintable(QStringLiteral("(%1, %2)").arg(x).arg(y)));
+    }
+};
+
+QTEST_MAIN(TestRepaint)
+#include "tst_repaint.moc"

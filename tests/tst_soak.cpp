@@ -1,0 +1,258 @@
+#include "FaceButton.h"
+#include "Form1.h"
+#include "GraphCanvas.h"
+#include "Lesson.h"
+#include "SceneLine.h"
+#include "SceneShape.h"
+#include "ScriptedSeam.h"
+#include "TestKit.h"
+#include "TextBox.h"
+
+#include <QCheckBox>
+#include <QComboBox>
+#include <QtTest>
+
+#include <malloc.h>
+
+#include <algorithm>
+#include <cstdint>
+
+namespace {
+
+constexpr int RunsInARow = 200;
+
+// The window on a scripted clock, every switch ticked, "終了" kept from ending the test, and
+// "次" pressed whenever a manual run blocks at a pause.
+struct Classroom {
+    Classroom() : lesson(&seam) {
+        lesson.quit = [] {};
+        for (QCheckBox *box : {form().Check1, form().Check2, form().Check3, form().Check4,
+                               form().Check5, form().Check6})
+            box->setChecked(true);
+        form().Check7[0]->setChecked(true);
+        seam.whenever([this] { return seam.sleepLimits().back() < 0; },
+                      [this] {
+                          ++pausesWaited;
+                          form().Command6->click();
+                      });
+    }
+    Form1 &form() { return lesson.form(); }
+    void setSpeed(const QString &text) { form().Combo1->setCurrentText(text); }
+
+    ScriptedSeam seam;
+    Lesson lesson;
+    int pausesWaited = 0;
+};
+
+// What a run could leave behind: objects of the window and light-weight objects of its two
+// canvases, which no run creates or destroys.
+struct LiveObjects {
+    explicit LiveObjects(Form1 &form)
+        : objects(int(form.findChildren<QObject *>().size())),
+          items(int(form.items().size() + form.graph()->items().size())) {}
+    friend bool operator==(const LiveObjects &, const LiveObjects &) = default;
+    int objects;
+    int items;
+};
+
+// Bytes in live heap blocks. Under AddressSanitizer the heap is the sanitizer's, and leaks are
+// its to report.
+long long liveHeapBytes() {
+#if defined(__SANITIZE_ADDRESS__)
+    return 0;
+#else
+    const struct mallinfo2 info = mallinfo2();
+    return static_cast<long long>(info.uordblks + info.hblkhd);
+#endif
+}
+
+struct Segment {
+    float x1, y1, x2, y2;
+};
+
+Segment segmentOf(const SceneLine *line) {
+    return {line->x1(), line->y1(), line->x2(), line->y2()};
+}
+
+void verifySegment(const SceneLine *line, Segment wanted, const char *name) {
+    const Segment got = segmentOf(line);
+    QVERIFY2(got.x1 == wanted.x1 && got.y1 == wanted.y1 && got.x2 == wanted.x2 &&
+                 got.y2 == wanted.y2,
+             qPrintable(QStringLiteral("%1 runs from (%2, %3) to (%4, %5)")
+                            .arg(QLatin1String(name))
+                            .arg(got.x1)
+                            .arg(got.y1)
+                            .arg(got.x2)
+                            .arg(got.y2)));
+}
+
+bool sameSegment(const SceneLine *line, Segment s) {
+    const Segment got = segmentOf(line);
+    return got.x1 == s.x1 && got.y1 == s.y1 && got.x2 == s.x2 && got.y2 == s.y2;
+}
+
+// The finished graph lines of a whole run.
+constexpr Segment FirstStretch{70, 505, 269, 305};
+constexpr Segment RestStretch{270, 304, 319, 304};
+constexpr Segment SecondStretch{320, 304, 570, 104};
+constexpr Segment QStretch{70, 505, 570, 104};
+
+// Graph-area points on P's first, rest and second stretch, and on Q's line under P's first,
+// clear of the grid.
+const QPoint GraphPoints[] = {{175, 400}, {295, 302}, {447, 202}};
+const QPoint QStretchPoint{175, 421};
+const QColor Black(0, 0, 0);
+const QColor Red(0xFF, 0, 0);
+
+enum Kind { AutomaticP, AutomaticPQ, ManualP, ManualPQ, InstantGraph };
+
+FaceButton *buttonOf(Form1 &f, int kind) {
+    switch (kind) {
+    case AutomaticP:
+        return f.Command1;
+    case AutomaticPQ:
+        return f.Command2;
+    case ManualP:
+        return f.Command4;
+    case ManualPQ:
+        return f.Command5;
+    default:
+        return f.Command7;
+    }
+}
+
+} // namespace
+
+Q_DECLARE_METATYPE(Kind)
+
+class TestSoak : public QObject {
+    Q_OBJECT
+
+private slots:
+    void initTestCase() { TestKit::useLessonStyle(); }
+
+    void twoHundredRunsEndAsOneRunDoes_data() {
+        QTest::addColumn<Kind>("kind");
+        QTest::newRow("automatic runs of P alone") << AutomaticP;
+        QTest::newRow("automatic runs of P and Q") << AutomaticPQ;
+        QTest::newRow("manual runs of P alone, 次 pressed at every pause") << ManualP;
+        QTest::newRow("manual runs of P and Q, 次 pressed at every pause") << ManualPQ;
+        QTest::newRow("the instant graph of both walkers") << InstantGraph;
+    }
+
+    // Back to back at speed "0", each run painted before the next: the last one leaves the
+    // screen the first one did, and nothing is left over from the 199 before it.
+    void twoHundredRunsEndAsOneRunDoes() {
+        QFETCH(Kind, kind);
+        Classroom room;
+        Form1 &f = room.form();
+        room.setSpeed(QStringLiteral("0"));
+        const Segment idleQLine = segmentOf(f.Line10);
+        FaceButton *button = buttonOf(f, kind);
+
+        // One run first, so what the first paint of a run sets up once is counted before.
+        button->click();
+        QCoreApplication::processEvents();
+        const LiveObjects before(f);
+        const long long heapBefore = liveHeapBytes();
+        room.pausesWaited = 0;
+        for (int k = 1; k < RunsInARow; ++k) {
+            button->click();
+            QCoreApplication::processEvents();
+        }
+        QCOMPARE(LiveObjects(f), before);
+        QVERIFY2(liveHeapBytes() - heapBefore < 1024 * 1024,
+                 qPrintable(QString::number(liveHeapBytes() - heapBefore)));
+
+        const bool manual = kind == ManualP || kind == ManualPQ;
+        // The pauses at 5.0 ... 45.0 wait; the one at 0.0 passes at once.
+        QCOMPARE(room.pausesWaited, manual ? 9 * (RunsInARow - 1) : 0);
+        QCOMPARE(f.StepCounter, std::int16_t(99));
+        QVERIFY(!f.Command6->isEnabled());
+
+        const bool withQ = kind == AutomaticPQ || kind == ManualPQ || kind == InstantGraph;
+        verifySegment(f.Line9, FirstStretch, "Line9");
+        verifySegment(f.Line11, RestStretch, "Line11");
+        verifySegment(f.Line12, SecondStretch, "Line12");
+        verifySegment(f.Line10, withQ ? QStretch : idleQLine, "Line10");
+        if (kind == InstantGraph) {
+            QCOMPARE(f.Shape1[0]->top(), 600.0f);
+            QCOMPARE(f.Shape1[1]->top(), 600.0f);
+            QCOMPARE(f.Text1->text().trimmed(), QStringLiteral("0.0"));
+        } else {
+            QCOMPARE(f.Shape1[0]->top(), 200.0f);
+            QCOMPARE(f.Shape1[1]->top(), withQ ? 200.0f : 600.0f);
+            QCOMPARE(f.Text1->text(), QStringLiteral(" 50.0"));
+        }
+
+        // What the class sees: P's black graph along all three stretches, Q's red line under
+        // the first when Q walked; gone again once the screen is reset.
+        QCoreApplication::processEvents();
+        QImage screen = TestKit::render(f);
+        for (const QPoint p : GraphPoints)
+            QCOMPARE(TestKit::graphPixel(screen, p.x(), p.y()), Black);
+        if (withQ)
+            QCOMPARE(TestKit::graphPixel(screen, QStretchPoint.x(), QStretchPoint.y()), Red);
+        f.Command3->click();
+        QCoreApplication::processEvents();
+        screen = TestKit::render(f);
+        for (const QPoint p : GraphPoints)
+            QVERIFY(TestKit::graphPixel(screen, p.x(), p.y()) != Black);
+        QVERIFY(TestKit::graphPixel(screen, QStretchPoint.x(), QStretchPoint.y()) != Red);
+    }
+
+    // A hundred runs of every kind, each started inside the wait of the one before, through
+    // the scripted event pass. All of them unwind, and the outermost run ends the screen.
+    void runsNestedAHundredDeepUnwindToTheOutermostRunsEnd() {
+        Classroom room;
+        Form1 &f = room.form();
+        room.setSpeed(QStringLiteral("5"));
+        // Every kind once at the start, so the objects are counted after their first paint.
+        for (int kind = AutomaticP; kind <= InstantGraph; ++kind) {
+            room.setSpeed(QStringLiteral("0"));
+            buttonOf(f, kind)->click();
+            QCoreApplication::processEvents();
+        }
+        room.setSpeed(QStringLiteral("5"));
+        const LiveObjects before(f);
+
+        const int levels = 100;
+        int started = 1, depth = 1, deepest = 1, returned = 0;
+        room.seam.whenever([&] { return started < levels; },
+                           [&] {
+                               // The innermost is the instant graph; above it every kind of run.
+                               const int kind = started == levels - 1 ? InstantGraph : started % 4;
+                               ++started;
+                               deepest = std::max(deepest, ++depth);
+                               buttonOf(f, kind)->click();
+                               --depth;
+                               ++returned;
+                           });
+        f.Command2->click();
+        QCOMPARE(started, levels);
+        QCOMPARE(deepest, levels);
+        QCOMPARE(depth, 1);
+        QCOMPARE(returned, levels - 1);
+        QCOMPARE(LiveObjects(f), before);
+
+        // The outermost run of P and Q played its rest and second walk last.
+        QCOMPARE(f.StepCounter, std::int16_t(99));
+        QVERIFY(!f.Command6->isEnabled());
+        QCOMPARE(f.Shape1[0]->top(), 200.0f);
+        QCOMPARE(f.Shape1[1]->top(), 200.0f);
+        QCOMPARE(f.Text1->text(), QStringLiteral(" 50.0"));
+        verifySegment(f.Line11, RestStretch, "Line11");
+        verifySegment(f.Line12, SecondStretch, "Line12");
+        verifySegment(f.Line10, QStretch, "Line10");
+        // The first stretch is the innermost's: the instant graph's, finished.
+        QVERIFY(sameSegment(f.Line9, FirstStretch));
+        QCoreApplication::processEvents();
+        const QImage screen = TestKit::render(f);
+        for (const QPoint p : GraphPoints)
+            QCOMPARE(TestKit::graphPixel(screen, p.x(), p.y()), Black);
+        QCOMPARE(TestKit::graphPixel(screen, QStretchPoint.x(), QStretchPoint.y()), Red);
+    }
+};
+
+QTEST_MAIN(TestSoak)
+#include "tst_soak.moc"
