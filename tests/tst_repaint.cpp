@@ -1,4 +1,5 @@
 #include "Canvas.h"
+#include "FaceButton.h"
 #include "Form1.h"
 #include "GraphCanvas.h"
 #include "JourneyModel.h"
@@ -98,6 +99,12 @@ private slots:
                          qPrintable(QStringLiteral("step %1: %2").arg(i).arg(difference)));
             }
         }
+        // "初期画面" sends every line and box back to its idle place in one go.
+        form().Command3->click();
+        QCoreApplication::processEvents();
+        const QImage partial = shown(form());
+        const QString difference = firstDifference(partial, repaintedWhole(form()));
+        QVERIFY2(difference.isEmpty(), qPrintable(QStringLiteral("reset: ") + difference));
     }
 
     void bandCoversEveryBoxAlongTheLine_data() {
