@@ -18,4 +18,6 @@ public:
 private:
     QRect box_;
     QImage picture_;
+    // The picture stretched to the box at the resolution it was last painted at.
+    mutable QImage fitted_;
 };

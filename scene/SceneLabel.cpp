@@ -58,22 +58,33 @@ void SceneLabel::resize() {
     height_ = static_cast<float>(LessonFont::lineHeight(font_));
     if (wordCentres_.empty()) {
         width_ = static_cast<float>(metrics.horizontalAdvance(caption_));
-        return;
+    } else {
+        const QStringList words = caption_.split(QLatin1Char(' '), Qt::SkipEmptyParts);
+        float right = 0;
+        for (qsizetype k = 0; k < words.size() && k < qsizetype(wordCentres_.size()); ++k)
+            right = std::max(right, wordCentres_[k] + metrics.horizontalAdvance(words[k]) / 2.0f);
+        width_ = std::ceil(right);
     }
-    const QStringList words = caption_.split(QLatin1Char(' '), Qt::SkipEmptyParts);
-    float right = 0;
-    for (qsizetype k = 0; k < words.size() && k < qsizetype(wordCentres_.size()); ++k)
-        right = std::max(right, wordCentres_[k] + metrics.horizontalAdvance(words[k]) / 2.0f);
-    width_ = std::ceil(right);
+    // Measured from the box's corner; a pixel more all round covers the rounding of word places.
+    const QRect own(QPoint(0, 0), box().size());
+    const QRect ink = inkRect(own).adjusted(-1, -1, 1, 1);
+    inkReach_ = own.contains(ink) ? QRect() : ink;
 }
 
-QRect SceneLabel::area() const {
+QRect SceneLabel::box() const {
     return QRect(static_cast<int>(std::lround(left_)), static_cast<int>(std::lround(top_)),
                  static_cast<int>(std::ceil(width_)), static_cast<int>(std::ceil(height_)));
 }
 
+QRect SceneLabel::area() const {
+    // Glyphs may reach past the opaque box: what repaints the label must take in their ink too,
+    // or a repaint beside the label would wipe the part that sticks out.
+    const QRect own = box();
+    return inkReach_.isEmpty() ? own : own.united(inkReach_.translated(own.topLeft()));
+}
+
 void SceneLabel::paint(QPainter &painter) const {
-    const QRect box = area();
+    const QRect box = this->box();
     const qreal ratio = painter.device()->devicePixelRatioF();
     if (rendering_.isNull() || rendering_.devicePixelRatio() != ratio ||
         renderedLeft_ != box.left())

@@ -39,6 +39,7 @@ public:
 
 private:
     void resize();
+    QRect box() const;
     QRect inkRect(const QRect &box) const;
     void render(const QRect &box, qreal ratio) const;
     void drawCaption(QPainter &painter, QPoint at, int left) const;
@@ -55,4 +56,6 @@ private:
     mutable int renderedLeft_ = 0;
     // Where the glyphs may reach past the box, empty when they stay inside it.
     mutable QRect overhang_;
+    // The same reach measured from the box's top-left corner, kept for the repaint area.
+    QRect inkReach_;
 };

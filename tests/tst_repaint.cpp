@@ -4,6 +4,7 @@
 #include "GraphCanvas.h"
 #include "JourneyModel.h"
 #include "Lesson.h"
+#include "SceneLabel.h"
 #include "SceneLine.h"
 #include "StepDisplay.h"
 #include "TestKit.h"
@@ -32,14 +33,10 @@ QImage repaintedWhole(Form1 &form) {
     return shown(form);
 }
 
-// The lake picture is scaled smoothly, and Qt samples a part of it painted alone a little
-// differently from the whole; that belongs to the picture, not to the dirty areas checked here.
-const QRect lakeBox(120, 108, 152, 93);
-
 QString firstDifference(const QImage &a, const QImage &b) {
     for (int y = 0; y < a.height(); ++y)
         for (int x = 0; x < a.width(); ++x)
-            if (!lakeBox.contains(x, y) && a.pixel(x, y) != b.pixel(x, y))
+            if (a.pixel(x, y) != b.pixel(x, y))
                 return QStringLiteral("first differing pixel at (%1, %2)").arg(x).arg(y);
     return {};
 }
@@ -105,6 +102,31 @@ private slots:
         const QImage partial = shown(form());
         const QString difference = firstDifference(partial, repaintedWhole(form()));
         QVERIFY2(difference.isEmpty(), qPrintable(QStringLiteral("reset: ") + difference));
+    }
+
+    void repaintsBesideALabelKeepTheGlyphsThatReachOutOfIt() {
+        repaintedWhole(form());
+        // Strips just outside each label's opaque box, where ink of its glyphs may lie.
+        for (Canvas *canvas :
+             {static_cast<Canvas *>(&form()), static_cast<Canvas *>(form().graph())}) {
+            for (const auto &item : canvas->items()) {
+                const auto *label = dynamic_cast<const SceneLabel *>(item.get());
+                if (!label)
+                    continue;
+                const QRect box(int(label->left()), int(label->top()), int(label->width()),
+                                int(label->height()));
+                for (const QRect strip :
+                     {QRect(box.left() - 3, box.bottom() + 1, box.width() + 6, 3),
+                      QRect(box.left() - 3, box.top() - 3, box.width() + 6, 3),
+                      QRect(box.left() - 3, box.top(), 3, box.height()),
+                      QRect(box.right() + 1, box.top(), 3, box.height())})
+                    canvas->repaintArea(strip);
+            }
+        }
+        QCoreApplication::processEvents();
+        const QImage partial = shown(form());
+        const QString difference = firstDifference(partial, repaintedWhole(form()));
+        QVERIFY2(difference.isEmpty(), qPrintable(difference));
     }
 
     void bandCoversEveryBoxAlongTheLine_data() {
