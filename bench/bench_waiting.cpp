@@ -1,10 +1,9 @@
 // What waiting costs on the real clock and event loop, and how faithful the display delay is.
 //
 //   WholeRun/speed:N  an automatic run of P and Q at display speed N with every switch ticked:
-//                     wall time against 501 x N ms, and the process CPU time over wall time.
-//                     The window thread's CPU time is the run's own drawing; the waits take
-//                     in the paints, so the wall time lies between 501 x N ms and that plus
-//                     the drawing.
+//                     wall time against 501 x N ms, and against 501 x N ms plus the steps' own
+//                     work between the waits (steps_s); the process CPU time over wall time.
+//                     The waits take in the paints, which Qt makes while events are served.
 //   BareDelay/ms:N    200 waits of N ms with nothing to draw: the overshoot of one wait.
 //   PauseIdle         a manual run waiting at its pause of 5.0 for five seconds: CPU over wall.
 //
@@ -54,9 +53,33 @@ bool showWindow(Form1 &form, benchmark::State &state) {
     return false;
 }
 
+// The real seam, timing what the run does between its passes of event processing: the steps'
+// own drawing (markers, lines, boxes), which lies outside every wait.
+class TimingSeam : public EventSeam {
+public:
+    std::uint32_t tickCount() override { return real_.tickCount(); }
+    void processEvents(int sleepLimitMs) override {
+        const double entered = wallSeconds();
+        if (left_ > 0)
+            outside += entered - left_;
+        real_.processEvents(sleepLimitMs);
+        left_ = wallSeconds();
+    }
+    void reset() {
+        outside = 0;
+        left_ = wallSeconds();
+    }
+    double outside = 0;
+
+private:
+    QtEventSeam real_;
+    double left_ = 0;
+};
+
 void WholeRun(benchmark::State &state) {
     const int speed = int(state.range(0));
-    Lesson lesson;
+    TimingSeam seam;
+    Lesson lesson(&seam);
     lesson.quit = [] {};
     Form1 &form = lesson.form();
     for (QCheckBox *box :
@@ -68,16 +91,21 @@ void WholeRun(benchmark::State &state) {
     const double asked = 501.0 * speed / 1000.0;
     for (auto _ : state) {
         const double wall0 = wallSeconds(), cpu0 = cpuSeconds(), drawing0 = threadCpuSeconds();
+        seam.reset();
         form.Command2->click();
         const double wall = wallSeconds() - wall0, cpu = cpuSeconds() - cpu0;
         const double drawing = threadCpuSeconds() - drawing0;
+        const double steps = seam.outside;
         state.SetIterationTime(wall);
         state.counters["wall_s"] = wall;
         state.counters["asked_s"] = asked;
         state.counters["cpu_share_pct"] = 100.0 * cpu / wall;
         state.counters["drawing_s"] = drawing;
         state.counters["wall_vs_asked_pct"] = 100.0 * (wall - asked) / asked;
-        state.counters["wall_vs_asked_and_drawing_pct"] = 100.0 * (wall - asked - drawing) / asked;
+        // Faithful waits: the run lasts the asked delays plus its own steps' work, which is done
+        // between the waits; what remains is what the waits overshoot.
+        state.counters["steps_s"] = steps;
+        state.counters["wall_vs_asked_and_steps_pct"] = 100.0 * (wall - asked - steps) / asked;
     }
 }
 

@@ -89,14 +89,7 @@ void SceneLabel::paint(QPainter &painter) const {
     if (rendering_.isNull() || rendering_.devicePixelRatio() != ratio ||
         renderedLeft_ != box.left())
         render(box, ratio);
-    // Glyphs may reach past the box; where that is to be painted, the text is drawn as text.
-    if (!overhang_.isEmpty() &&
-        (!painter.hasClipping() || painter.clipBoundingRect().intersects(overhang_))) {
-        painter.fillRect(box, back_);
-        drawCaption(painter, box.topLeft(), box.left());
-        return;
-    }
-    painter.drawImage(box.topLeft(), rendering_);
+    painter.drawImage(area().topLeft(), rendering_);
 }
 
 void SceneLabel::drawCaption(QPainter &painter, QPoint at, int left) const {
@@ -136,19 +129,19 @@ QRect SceneLabel::inkRect(const QRect &box) const {
 
 void SceneLabel::render(const QRect &box, qreal ratio) const {
     // Drawn once at the device's resolution, so that painting the label again (a line moving
-    // across it) is a copy instead of laying the text out and drawing its glyphs anew.
-    rendering_ = QImage(QSize(static_cast<int>(std::ceil(box.width() * ratio)),
-                              static_cast<int>(std::ceil(box.height() * ratio))),
-                        QImage::Format_RGB32);
-    rendering_.setDevicePixelRatio(ratio);
-    rendering_.fill(back_);
+    // across it) is a copy instead of laying the text out and drawing its glyphs anew. The
+    // picture covers the glyphs' reach too; outside the opaque box it is clear but for the ink.
+    const QRect whole = area();
+    rendering_ = QImage(QSize(static_cast<int>(std::ceil(whole.width() * ratio)),
+                              static_cast<int>(std::ceil(whole.height() * ratio))),
+                        QImage::Format_ARGB32_Premultiplied);
     renderedLeft_ = box.left();
-    overhang_ = QRect();
-    const QRect ink = inkRect(box);
-    if (!ink.isEmpty() && !box.contains(ink))
-        overhang_ = ink.united(box);
     if (rendering_.isNull())
         return;
+    rendering_.setDevicePixelRatio(ratio);
+    rendering_.fill(Qt::transparent);
     QPainter painter(&rendering_);
-    drawCaption(painter, QPoint(0, 0), box.left());
+    const QPoint at = box.topLeft() - whole.topLeft();
+    painter.fillRect(QRect(at, box.size()), back_);
+    drawCaption(painter, at, box.left());
 }

@@ -54,8 +54,6 @@ private:
     // caption, the font or the word places change.
     mutable QImage rendering_;
     mutable int renderedLeft_ = 0;
-    // Where the glyphs may reach past the box, empty when they stay inside it.
-    mutable QRect overhang_;
     // The same reach measured from the box's top-left corner, kept for the repaint area.
     QRect inkReach_;
 };
