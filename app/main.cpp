@@ -1,10 +1,12 @@
 #include "Form1.h"
 #include "Lesson.h"
+#include "MemoryTuning.h"
 
 #include <QApplication>
 #include <QIcon>
 
 int main(int argc, char *argv[]) {
+    TuneMemoryForLongLessons();
     QApplication app(argc, argv);
     // One style everywhere, so the window looks the same on every desktop.
     QApplication::setStyle(QStringLiteral("Fusion"));

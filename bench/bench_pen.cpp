@@ -5,6 +5,8 @@
 #include "GraphCanvas.h"
 #include "Lesson.h"
 
+#include "MemoryTuning.h"
+
 #include <QApplication>
 #include <QPaintEvent>
 #include <QRadioButton>
@@ -123,6 +125,8 @@ BENCHMARK(PenStroke)
 int main(int argc, char **argv) {
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
         qputenv("QT_QPA_PLATFORM", "offscreen");
+    // The heap set up as the program's own main sets it.
+    TuneMemoryForLongLessons();
     QApplication app(argc, argv);
     QApplication::setStyle(QStringLiteral("Fusion"));
     benchmark::Initialize(&argc, argv);

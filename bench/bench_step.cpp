@@ -5,6 +5,8 @@
 #include "Lesson.h"
 #include "StepDisplay.h"
 
+#include "MemoryTuning.h"
+
 #include <QApplication>
 #include <QCheckBox>
 #include <QtTest>
@@ -90,6 +92,8 @@ BENCHMARK(StepWithRepaint)
 int main(int argc, char **argv) {
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
         qputenv("QT_QPA_PLATFORM", "offscreen");
+    // The heap set up as the program's own main sets it.
+    TuneMemoryForLongLessons();
     QApplication app(argc, argv);
     QApplication::setStyle(QStringLiteral("Fusion"));
     benchmark::Initialize(&argc, argv);

@@ -15,6 +15,8 @@
 #include "Lesson.h"
 #include "QtEventSeam.h"
 
+#include "MemoryTuning.h"
+
 #include <QApplication>
 #include <QCheckBox>
 #include <QComboBox>
@@ -178,6 +180,8 @@ BENCHMARK(PauseIdle)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations
 int main(int argc, char **argv) {
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
         qputenv("QT_QPA_PLATFORM", "offscreen");
+    // The heap set up as the program's own main sets it.
+    TuneMemoryForLongLessons();
     QApplication app(argc, argv);
     QApplication::setStyle(QStringLiteral("Fusion"));
     benchmark::Initialize(&argc, argv);

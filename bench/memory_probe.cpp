@@ -10,6 +10,7 @@
 #include "FirstFrameApplication.h"
 #include "Form1.h"
 #include "Lesson.h"
+#include "MemoryTuning.h"
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -56,6 +57,8 @@ long liveHeapKib() {
 int main(int argc, char **argv) {
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
         qputenv("QT_QPA_PLATFORM", "offscreen");
+    // As the program's own main does first.
+    TuneMemoryForLongLessons();
     FirstFrameApplication app(argc, argv);
     QApplication::setStyle(QStringLiteral("Fusion"));
     const int runs = 200;
@@ -80,9 +83,11 @@ int main(int argc, char **argv) {
 
     long startKib = -1;
     long startHeapKib = -1;
+    long startAnonKib = -1;
     app.watch(&form, [&] {
         startKib = residentKib();
         startHeapKib = liveHeapKib();
+        startAnonKib = statusKib("RssAnon:");
         // Queued so that the runs do not start inside the first frame's paint.
         QTimer::singleShot(0, [&] {
             FaceButton *const buttons[] = {form.Command1, form.Command2, form.Command4,
@@ -93,7 +98,7 @@ int main(int argc, char **argv) {
                 QCoreApplication::processEvents();
                 if (k + 1 == warmupRuns)
                     warmKib = residentKib();
-                if (trace && (k + 1) % 10 == 0)
+                if (trace && ((k + 1) % 10 == 0 || k < 10))
                     std::printf("rss_after_run %d %ld anon %ld heap %ld\n", k + 1, residentKib(),
                                 statusKib("RssAnon:"), liveHeapKib());
             }
@@ -102,6 +107,10 @@ int main(int argc, char **argv) {
             std::printf("rss_start_kib %ld\nrss_after_runs_kib %ld\nrss_growth_kib %ld\n", startKib,
                         afterKib, afterKib - startKib);
             std::printf("rss_growth_after_warmup_kib %ld\n", afterKib - warmKib);
+            // Resident pages that are not library code read in on first use.
+            const long afterAnonKib = statusKib("RssAnon:");
+            std::printf("anon_start_kib %ld\nanon_after_runs_kib %ld\nanon_growth_kib %ld\n",
+                        startAnonKib, afterAnonKib, afterAnonKib - startAnonKib);
             std::printf("heap_start_kib %ld\nheap_after_runs_kib %ld\nheap_growth_kib %ld\n",
                         startHeapKib, afterHeapKib, afterHeapKib - startHeapKib);
             std::fflush(stdout);

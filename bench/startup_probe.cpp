@@ -7,6 +7,7 @@
 #include "FirstFrameApplication.h"
 #include "Form1.h"
 #include "Lesson.h"
+#include "MemoryTuning.h"
 
 #include <QIcon>
 
@@ -34,6 +35,8 @@ long long monotonicNs() {
 
 // What the program's own main does before its window shows.
 int childMain(int argc, char **argv, int reportFd) {
+    // As the program's own main does first.
+    TuneMemoryForLongLessons();
     FirstFrameApplication app(argc, argv);
     QApplication::setStyle(QStringLiteral("Fusion"));
     QIcon icon;

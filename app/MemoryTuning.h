@@ -1,0 +1,5 @@
+#pragma once
+
+// Sets how the C library's heap keeps memory, for a window that stays open through a whole
+// lesson. Call once at the start of main, before any thread exists.
+void TuneMemoryForLongLessons();
