@@ -5,8 +5,6 @@
 #include "GraphCanvas.h"
 #include "Lesson.h"
 
-#include "MemoryTuning.h"
-
 #include <QApplication>
 #include <QPaintEvent>
 #include <QRadioButton>
@@ -121,16 +119,3 @@ BENCHMARK(PenStroke)
     ->UseManualTime()
     ->Unit(benchmark::kMillisecond)
     ->Iterations(5);
-
-int main(int argc, char **argv) {
-    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
-        qputenv("QT_QPA_PLATFORM", "offscreen");
-    // The heap set up as the program's own main sets it.
-    TuneMemoryForLongLessons();
-    QApplication app(argc, argv);
-    QApplication::setStyle(QStringLiteral("Fusion"));
-    benchmark::Initialize(&argc, argv);
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    return 0;
-}

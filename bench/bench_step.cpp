@@ -5,8 +5,6 @@
 #include "Lesson.h"
 #include "StepDisplay.h"
 
-#include "MemoryTuning.h"
-
 #include <QApplication>
 #include <QCheckBox>
 #include <QtTest>
@@ -88,16 +86,3 @@ BENCHMARK(StepWithRepaint)
     ->UseManualTime()
     ->Unit(benchmark::kMillisecond)
     ->Iterations(5);
-
-int main(int argc, char **argv) {
-    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
-        qputenv("QT_QPA_PLATFORM", "offscreen");
-    // The heap set up as the program's own main sets it.
-    TuneMemoryForLongLessons();
-    QApplication app(argc, argv);
-    QApplication::setStyle(QStringLiteral("Fusion"));
-    benchmark::Initialize(&argc, argv);
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    return 0;
-}

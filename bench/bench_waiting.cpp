@@ -15,8 +15,6 @@
 #include "Lesson.h"
 #include "QtEventSeam.h"
 
-#include "MemoryTuning.h"
-
 #include <QApplication>
 #include <QCheckBox>
 #include <QComboBox>
@@ -176,16 +174,3 @@ BENCHMARK(BareDelay)
     ->Unit(benchmark::kMillisecond)
     ->Iterations(1);
 BENCHMARK(PauseIdle)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(1);
-
-int main(int argc, char **argv) {
-    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
-        qputenv("QT_QPA_PLATFORM", "offscreen");
-    // The heap set up as the program's own main sets it.
-    TuneMemoryForLongLessons();
-    QApplication app(argc, argv);
-    QApplication::setStyle(QStringLiteral("Fusion"));
-    benchmark::Initialize(&argc, argv);
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    return 0;
-}

@@ -57,7 +57,6 @@ long liveHeapKib() {
 int main(int argc, char **argv) {
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
         qputenv("QT_QPA_PLATFORM", "offscreen");
-    // As the program's own main does first.
     TuneMemoryForLongLessons();
     FirstFrameApplication app(argc, argv);
     QApplication::setStyle(QStringLiteral("Fusion"));

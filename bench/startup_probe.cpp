@@ -7,9 +7,9 @@
 #include "FirstFrameApplication.h"
 #include "Form1.h"
 #include "Lesson.h"
+#include "LessonApplication.h"
 #include "MemoryTuning.h"
 
-#include <QIcon>
 
 #include <spawn.h>
 #include <sys/wait.h>
@@ -35,16 +35,9 @@ long long monotonicNs() {
 
 // What the program's own main does before its window shows.
 int childMain(int argc, char **argv, int reportFd) {
-    // As the program's own main does first.
     TuneMemoryForLongLessons();
     FirstFrameApplication app(argc, argv);
-    QApplication::setStyle(QStringLiteral("Fusion"));
-    QIcon icon;
-    for (int size : {16, 32, 48, 64, 128})
-        icon.addFile(QStringLiteral(":/icon-%1.png").arg(size), QSize(size, size));
-    icon.addFile(QStringLiteral(":/icon.png"), QSize(256, 256));
-    QApplication::setWindowIcon(icon);
-    QGuiApplication::setDesktopFileName(QStringLiteral("proportion-lesson"));
+    PrepareLessonApplication();
 
     Lesson lesson;
     app.watch(&lesson.form(), [reportFd] {

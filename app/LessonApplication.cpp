@@ -1,0 +1,15 @@
+#include "LessonApplication.h"
+
+#include <QApplication>
+#include <QIcon>
+
+void PrepareLessonApplication() {
+    QApplication::setStyle(QStringLiteral("Fusion"));
+    QIcon icon;
+    for (int size : {16, 32, 48, 64, 128})
+        icon.addFile(QStringLiteral(":/icon-%1.png").arg(size), QSize(size, size));
+    icon.addFile(QStringLiteral(":/icon.png"), QSize(256, 256));
+    QApplication::setWindowIcon(icon);
+    // Lets the desktop match the window to the installed entry and its icon.
+    QGuiApplication::setDesktopFileName(QStringLiteral("proportion-lesson"));
+}
