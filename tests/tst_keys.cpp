@@ -49,9 +49,7 @@ private slots:
     void initTestCase() { TestKit::useLessonStyle(); }
 
     void init() {
-        lesson = std::make_unique<Lesson>();
-        lesson->quit = [] {};
-        form().show();
+        lesson = TestKit::shownLesson();
         QApplication::setActiveWindow(&form());
         QVERIFY(QTest::qWaitForWindowActive(&form()));
         QGuiApplication::clipboard()->clear();

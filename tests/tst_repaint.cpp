@@ -54,9 +54,7 @@ private slots:
     void initTestCase() { TestKit::useLessonStyle(); }
 
     void init() {
-        lesson = std::make_unique<Lesson>();
-        lesson->quit = [] {};
-        form().show();
+        lesson = TestKit::shownLesson();
         QVERIFY(QTest::qWaitForWindowExposed(&form()));
     }
 

@@ -1,6 +1,7 @@
 #include "TestKit.h"
 
 #include "Form1.h"
+#include "Lesson.h"
 
 #include <QApplication>
 
@@ -8,6 +9,13 @@ namespace TestKit {
 
 void useLessonStyle() {
     QApplication::setStyle(QStringLiteral("Fusion"));
+}
+
+std::unique_ptr<Lesson> shownLesson(EventSeam *seam) {
+    auto lesson = std::make_unique<Lesson>(seam);
+    lesson->quit = [] {};
+    lesson->form().show();
+    return lesson;
 }
 
 QImage render(Form1 &form) {
