@@ -20,3 +20,11 @@ void SceneItem::changed(const QRect &before) {
     owner_->repaintArea(before);
     owner_->repaintArea(after);
 }
+
+void SceneItem::assign(float &field, float v) {
+    if (field == v)
+        return;
+    const QRect before = area();
+    field = v;
+    changed(before);
+}

@@ -26,6 +26,8 @@ public:
 protected:
     // Called by setters after the data changed: repaints where the item was and where it is.
     void changed(const QRect &before);
+    // A setter of one coordinate: stores it and repaints, unless it is already so.
+    void assign(float &field, float v);
 
 private:
     Canvas *owner_;

@@ -16,19 +16,11 @@ SceneLabel::SceneLabel(Canvas *owner, float left, float top, const QString &capt
 }
 
 void SceneLabel::setLeft(float v) {
-    if (v == left_)
-        return;
-    const QRect before = area();
-    left_ = v;
-    changed(before);
+    assign(left_, v);
 }
 
 void SceneLabel::setTop(float v) {
-    if (v == top_)
-        return;
-    const QRect before = area();
-    top_ = v;
-    changed(before);
+    assign(top_, v);
 }
 
 void SceneLabel::setCaption(const QString &caption) {

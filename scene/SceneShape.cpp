@@ -10,25 +10,17 @@ SceneShape::SceneShape(Canvas *owner, Kind kind, float left, float top, float wi
     : SceneItem(owner), kind_(kind), left_(left), top_(top), width_(width), height_(height),
       outline_(outline), fill_(fill) {}
 
-void SceneShape::set(float &field, float v) {
-    if (field == v)
-        return;
-    const QRect before = area();
-    field = v;
-    changed(before);
-}
-
 void SceneShape::setLeft(float v) {
-    set(left_, v);
+    assign(left_, v);
 }
 void SceneShape::setTop(float v) {
-    set(top_, v);
+    assign(top_, v);
 }
 void SceneShape::setWidth(float v) {
-    set(width_, v);
+    assign(width_, v);
 }
 void SceneShape::setHeight(float v) {
-    set(height_, v);
+    assign(height_, v);
 }
 
 QRect SceneShape::area() const {

@@ -31,8 +31,6 @@ public:
     void paint(QPainter &painter) const override;
 
 private:
-    void set(float &field, float v);
-
     Kind kind_;
     float left_, top_, width_, height_;
     std::optional<QColor> outline_;
