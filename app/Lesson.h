@@ -6,6 +6,7 @@
 class ClassroomKeys;
 class EventSeam;
 class Form1;
+class HeapTrimmer;
 class Pen;
 class Runs;
 
@@ -30,6 +31,7 @@ private:
     std::unique_ptr<Runs> runs_;
     std::unique_ptr<Pen> pen_;
     std::unique_ptr<ClassroomKeys> keys_;
+    std::unique_ptr<HeapTrimmer> trimmer_;
 };
 
 // Ends the program at once with exit status 0, from however deep inside a run's wait.

@@ -1,5 +1,8 @@
 #include "MemoryTuning.h"
 
+// Any C library header says which C library this is.
+#include <cstdlib>
+
 #if defined(__GLIBC__)
 #include <malloc.h>
 #endif
@@ -12,5 +15,11 @@ void TuneMemoryForLongLessons() {
     // Big buffers (pictures, repaint regions) go back to the system when freed, instead of the
     // threshold creeping up and the heap keeping them for good.
     mallopt(M_MMAP_THRESHOLD, 128 * 1024);
+#endif
+}
+
+void ReturnFreedMemory() {
+#if defined(__GLIBC__)
+    malloc_trim(0);
 #endif
 }
