@@ -3,7 +3,13 @@
 #include "FaceButton.h"
 #include "Form1.h"
 
+// Any C library header says which C library this is.
+#include <cstdlib>
 #include <utility>
+
+#if defined(__GLIBC__)
+#include <malloc.h>
+#endif
 
 HeapTrimmer::HeapTrimmer(Form1 &form, std::function<void()> trim, int quietMs)
     : trim_(std::move(trim)) {
@@ -16,4 +22,10 @@ HeapTrimmer::HeapTrimmer(Form1 &form, std::function<void()> trim, int quietMs)
     for (FaceButton *button :
          {form.Command1, form.Command2, form.Command4, form.Command5, form.Command7})
         connect(button, &QPushButton::clicked, this, [this] { quiet_.start(); });
+}
+
+void HeapTrimmer::returnFreedPages() {
+#if defined(__GLIBC__)
+    malloc_trim(0);
+#endif
 }

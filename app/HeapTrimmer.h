@@ -17,6 +17,9 @@ public:
     // Arms after every run and instant graph of `form`; `trim` is what returns the pages.
     HeapTrimmer(Form1 &form, std::function<void()> trim, int quietMs = QuietMs);
 
+    // Hands the heap's free pages back to the system; nothing where the C library cannot.
+    static void returnFreedPages();
+
 private:
     std::function<void()> trim_;
     QTimer quiet_;

@@ -6,7 +6,6 @@
 #include "Form1.h"
 #include "HeapTrimmer.h"
 #include "InitialScreen.h"
-#include "MemoryTuning.h"
 #include "Pen.h"
 #include "QtEventSeam.h"
 #include "Runs.h"
@@ -33,7 +32,7 @@ Lesson::Lesson(EventSeam *seam)
     pen_ = std::make_unique<Pen>(f);
     InitialScreen(f);
     keys_ = std::make_unique<ClassroomKeys>(f);
-    trimmer_ = std::make_unique<HeapTrimmer>(f, ReturnFreedMemory);
+    trimmer_ = std::make_unique<HeapTrimmer>(f, HeapTrimmer::returnFreedPages);
 
     QObject::connect(f.Command3, &QPushButton::clicked, &f, [&f] { InitialScreen(f); });
     QObject::connect(f.Check1, &QCheckBox::clicked, &f, [&f] { Check1Click(f); });

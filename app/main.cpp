@@ -1,12 +1,10 @@
 #include "Form1.h"
 #include "Lesson.h"
 #include "LessonApplication.h"
-#include "MemoryTuning.h"
 
 #include <QApplication>
 
 int main(int argc, char *argv[]) {
-    TuneMemoryForLongLessons();
     QApplication app(argc, argv);
     PrepareLessonApplication();
     Lesson lesson;

@@ -1,6 +1,5 @@
 // The main of every bench_* program: the application the window needs, set up as the program's
 // own main sets it, on the offscreen platform unless another is asked for.
-#include "MemoryTuning.h"
 
 #include <QApplication>
 
@@ -9,7 +8,6 @@
 int main(int argc, char **argv) {
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
         qputenv("QT_QPA_PLATFORM", "offscreen");
-    TuneMemoryForLongLessons();
     QApplication app(argc, argv);
     QApplication::setStyle(QStringLiteral("Fusion"));
     benchmark::Initialize(&argc, argv);

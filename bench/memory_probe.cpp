@@ -12,7 +12,6 @@
 #include "Form1.h"
 #include "HeapTrimmer.h"
 #include "Lesson.h"
-#include "MemoryTuning.h"
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -59,7 +58,6 @@ long liveHeapKib() {
 int main(int argc, char **argv) {
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
         qputenv("QT_QPA_PLATFORM", "offscreen");
-    TuneMemoryForLongLessons();
     FirstFrameApplication app(argc, argv);
     QApplication::setStyle(QStringLiteral("Fusion"));
     const int runs = 200;

@@ -8,8 +8,6 @@
 #include "Form1.h"
 #include "Lesson.h"
 #include "LessonApplication.h"
-#include "MemoryTuning.h"
-
 
 #include <spawn.h>
 #include <sys/wait.h>
@@ -35,7 +33,6 @@ long long monotonicNs() {
 
 // What the program's own main does before its window shows.
 int childMain(int argc, char **argv, int reportFd) {
-    TuneMemoryForLongLessons();
     FirstFrameApplication app(argc, argv);
     PrepareLessonApplication();
 

@@ -42,11 +42,7 @@ void Canvas::paintBackground(QPainter &painter, const QRect &clip) const {
 
 void Canvas::paintScene(QPainter &painter, const QRect &clip) const {
     paintBackground(painter, clip);
-    for (auto it = items_.rbegin(); it != items_.rend(); ++it) {
-        const SceneItem &item = **it;
-        if (item.isVisible() && item.area().intersects(clip))
-            item.paint(painter);
-    }
+    paintItems(painter, QRegion(clip));
 }
 
 void Canvas::paintScene(QPainter &painter, const QRegion &clip) const {
@@ -68,11 +64,18 @@ void Canvas::paintScene(QPainter &painter, const QRegion &clip) const {
     // Objects see the region as the painter's clip, so they can tell what is to be painted.
     if (clipChanged || !painter.hasClipping())
         painter.setClipRegion(clip);
+    paintItems(painter, clip);
+}
+
+void Canvas::paintItems(QPainter &painter, const QRegion &clip) const {
+    paintClip_ = clip;
+    painting_ = true;
     for (auto it = items_.rbegin(); it != items_.rend(); ++it) {
         const SceneItem &item = **it;
         if (item.isVisible() && clip.intersects(item.area()))
             item.paint(painter);
     }
+    painting_ = false;
 }
 
 void Canvas::paintEvent(QPaintEvent *event) {

@@ -3,6 +3,7 @@
 #include "SceneItem.h"
 
 #include <QColor>
+#include <QRegion>
 #include <QWidget>
 
 #include <memory>
@@ -45,6 +46,8 @@ public:
     // Paints the surface and the light-weight objects that touch `clip`, back to front.
     void paintScene(QPainter &painter, const QRect &clip) const;
     void paintScene(QPainter &painter, const QRegion &clip) const;
+    // While paintScene paints the objects: what it paints; null at any other time.
+    const QRegion *paintClip() const { return painting_ ? &paintClip_ : nullptr; }
 
 protected:
     virtual void paintBackground(QPainter &painter, const QRect &clip) const;
@@ -53,4 +56,8 @@ protected:
 private:
     QColor back_;
     std::vector<std::unique_ptr<SceneItem>> items_;
+    void paintItems(QPainter &painter, const QRegion &clip) const;
+
+    mutable QRegion paintClip_;
+    mutable bool painting_ = false;
 };

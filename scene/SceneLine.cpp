@@ -26,6 +26,56 @@ qreal oddWidthShift(int width, qreal ratio) {
         return (ratio - 1) / (2 * ratio);
     return 0.5;
 }
+// What of `area` is being painted, as one rectangle; found without building a region.
+QRect paintedPart(const QRegion &clip, const QRect &area) {
+    QRect part;
+    for (const QRect &r : clip) {
+        if (r.intersects(area))
+            part |= r & area;
+    }
+    return part;
+}
+
+// A level or upright line from `a` to `b` cut down to the part that can show in `clip`: up to
+// its width + 2 px beyond the clip, so that no cut end, and no cap on it, shows. Sets `bare` when
+// both ends were cut: what shows is then the plain rectangle the stroke covers. Returns false
+// when nothing of the line comes near the clip.
+bool cutToClip(QPoint &a, QPoint &b, int width, const QRect &clip, bool &bare) {
+    const int reach = width + 2;
+    auto cut = [&bare](int &from, int &to, int low, int high) {
+        int &first = from <= to ? from : to;
+        int &last = from <= to ? to : from;
+        const bool cutFirst = first < low;
+        const bool cutLast = last > high;
+        first = std::max(first, low);
+        last = std::min(last, high);
+        bare = cutFirst && cutLast;
+        return first <= last;
+    };
+    bare = false;
+    if (a.x() == b.x()) {
+        int ay = a.y(), by = b.y();
+        if (!cut(ay, by, clip.top() - reach, clip.bottom() + reach))
+            return false;
+        a.setY(ay);
+        b.setY(by);
+    } else if (a.y() == b.y()) {
+        int ax = a.x(), bx = b.x();
+        if (!cut(ax, bx, clip.left() - reach, clip.right() + reach))
+            return false;
+        a.setX(ax);
+        b.setX(bx);
+    }
+    return true;
+}
+
+// The rectangle a level or upright line covers at scale 1: across, w pixels from w / 2 before
+// its coordinate.
+QRect bodyOf(QPoint a, QPoint b, int width) {
+    if (a.x() == b.x())
+        return QRect(a.x() - width / 2, std::min(a.y(), b.y()), width, std::abs(b.y() - a.y()) + 1);
+    return QRect(std::min(a.x(), b.x()), a.y() - width / 2, std::abs(b.x() - a.x()) + 1, width);
+}
 } // namespace
 
 SceneLine::SceneLine(Canvas *owner, QColor color, int borderWidth, Style style)
@@ -164,11 +214,26 @@ QRegion SceneLine::buildBand() const {
 }
 
 void SceneLine::paint(QPainter &painter) const {
+    QPoint a(pixel(x1_), pixel(y1_)), b(pixel(x2_), pixel(y2_));
+    const qreal ratio = painter.device()->devicePixelRatioF();
+    const QRegion *clip = owner()->paintClip();
+    if (clip && style_ == Style::Solid && (a.x() == b.x() || a.y() == b.y()) && a != b) {
+        // A repaint strip across a long grid line shows only a short piece of it; stroking the
+        // whole line would cost its whole length.
+        bool bare = false;
+        if (!cutToClip(a, b, borderWidth_, paintedPart(*clip, area()), bare))
+            return;
+        // With both ends cut away the piece is a plain rectangle, far cheaper to fill; at other
+        // scales Qt places the stroke's edges on device pixels of its own choosing.
+        if (bare && ratio == 1) {
+            painter.fillRect(bodyOf(a, b, borderWidth_), color_);
+            return;
+        }
+    }
     QPen pen(color_, borderWidth_, style_ == Style::Dashed ? Qt::DashLine : Qt::SolidLine,
              borderWidth_ > 1 ? Qt::RoundCap : Qt::SquareCap, Qt::RoundJoin);
     painter.setRenderHint(QPainter::Antialiasing, false);
     painter.setPen(pen);
-    const QPoint a(pixel(x1_), pixel(y1_)), b(pixel(x2_), pixel(y2_));
     if (a == b && borderWidth_ > 1) {
         // A line of zero length still shows as a round dot of its width.
         painter.setPen(Qt::NoPen);
@@ -178,7 +243,7 @@ void SceneLine::paint(QPainter &painter) const {
         painter.setBrush(Qt::NoBrush);
         return;
     }
-    const qreal shift = oddWidthShift(borderWidth_, painter.device()->devicePixelRatioF());
+    const qreal shift = oddWidthShift(borderWidth_, ratio);
     if (shift != 0) {
         painter.drawLine(QPointF(a) + QPointF(shift, shift), QPointF(b) + QPointF(shift, shift));
         return;

@@ -1,9 +1,31 @@
 #include "TextBox.h"
 
 #include <QPainter>
-#include <qdrawutil.h>
 
 #include <cmath>
+
+namespace {
+// The sunken 3-D border, 2 px wide: dark over shadow at the top and left, light over midlight
+// at the bottom and right. Filled as whole-pixel rectangles, so that it stays crisp at any
+// whole scale, and cheap enough for a box rewritten at every step of a run.
+void drawSunkenBorder(QPainter &painter, const QRect &r, const QPalette &colours) {
+    const int x = r.x(), y = r.y(), w = r.width(), h = r.height();
+    auto fill = [&painter](int left, int top, int width, int height, const QColor &colour) {
+        if (width > 0 && height > 0)
+            painter.fillRect(QRect(left, top, width, height), colour);
+    };
+    fill(x, y, w - 1, 1, colours.dark().color());
+    fill(x, y, 1, h - 1, colours.dark().color());
+    fill(x, y + h - 1, w, 1, colours.light().color());
+    fill(x + w - 1, y, 1, h, colours.light().color());
+    if (w > 4 && h > 4) {
+        fill(x + 1, y + 1, w - 3, 1, colours.shadow().color());
+        fill(x + 1, y + 1, 1, h - 3, colours.shadow().color());
+        fill(x + 1, y + h - 2, w - 2, 1, colours.midlight().color());
+        fill(x + w - 2, y + 1, 1, h - 2, colours.midlight().color());
+    }
+}
+} // namespace
 
 TextBox::TextBox(QWidget *parent, float left, float top, int width, int height)
     : QLineEdit(parent), left_(left), top_(top) {
@@ -50,5 +72,5 @@ void TextBox::place() {
 void TextBox::paintEvent(QPaintEvent *event) {
     QLineEdit::paintEvent(event);
     QPainter painter(this);
-    qDrawWinPanel(&painter, rect(), palette(), true);
+    drawSunkenBorder(painter, rect(), palette());
 }

@@ -2,15 +2,14 @@
 #include "Form1.h"
 #include "HeapTrimmer.h"
 #include "Lesson.h"
-#include "MemoryTuning.h"
 #include "ScriptedSeam.h"
 
 #include <QComboBox>
 #include <QtTest>
 
-#include <malloc.h>
-
-#include <cstdlib>
+#include <fstream>
+#include <string>
+#include <vector>
 
 namespace {
 
@@ -39,6 +38,19 @@ struct Classroom {
 
 using Button = FaceButton *Form1::*;
 
+// Resident pages of this process in KiB.
+long residentKib() {
+    std::ifstream status("/proc/self/status");
+    for (std::string key; status >> key;) {
+        if (key == "VmRSS:") {
+            long kib = -1;
+            status >> kib;
+            return kib;
+        }
+    }
+    return -1;
+}
+
 } // namespace
 
 Q_DECLARE_METATYPE(Button)
@@ -47,20 +59,25 @@ class TestMemory : public QObject {
     Q_OBJECT
 
 private slots:
-    // A big buffer, once freed, must not teach the heap to keep buffers of that size for good:
-    // after a freed 1 MiB picture a 256 KiB one still comes from the system and goes back.
-    void bigBuffersGoBackToTheSystem() {
+    // Blocks freed below one still in use stay in the heap; the trim hands their pages back.
+    void freedPagesGoBackToTheSystem() {
 #if defined(__SANITIZE_ADDRESS__)
         QSKIP("the heap is the sanitizer's");
+#elif !defined(__linux__)
+        QSKIP("reads the resident size from /proc");
 #else
-        TuneMemoryForLongLessons();
-        std::free(std::malloc(1 << 20));
-        const size_t mappedBefore = mallinfo2().hblks;
-        void *const picture = std::malloc(256 << 10);
-        const size_t mappedWith = mallinfo2().hblks;
-        std::free(picture);
-        QCOMPARE(mappedWith, mappedBefore + 1);
-        QCOMPARE(mallinfo2().hblks, mappedBefore);
+        std::vector<std::vector<char>> blocks;
+        for (int k = 0; k < 1024; ++k)
+            blocks.emplace_back(8 * 1024, char(k));
+        // Too big for any hole the list's own growth left: it comes from the top of the heap.
+        std::vector<char> keeper(64 * 1024, 'k');
+        const long filled = residentKib();
+        blocks.clear();
+        HeapTrimmer::returnFreedPages();
+        const long trimmed = residentKib();
+        QVERIFY2(filled - trimmed > 4 * 1024,
+                 qPrintable(QStringLiteral("%1 KiB before, %2 after").arg(filled).arg(trimmed)));
+        QCOMPARE(keeper.back(), 'k');
 #endif
     }
 
