@@ -40,11 +40,6 @@ void Canvas::paintBackground(QPainter &painter, const QRect &clip) const {
     painter.fillRect(clip, back_);
 }
 
-void Canvas::paintScene(QPainter &painter, const QRect &clip) const {
-    paintBackground(painter, clip);
-    paintItems(painter, QRegion(clip));
-}
-
 void Canvas::paintScene(QPainter &painter, const QRegion &clip) const {
     // The painter is clipped to the region already; leaving out the objects that miss it spares
     // drawing what would be clipped away, such as the text of a label beside a slanting line.

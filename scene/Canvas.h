@@ -44,7 +44,6 @@ public:
     void repaintRegion(const QRegion &region);
 
     // Paints the surface and the light-weight objects that touch `clip`, back to front.
-    void paintScene(QPainter &painter, const QRect &clip) const;
     void paintScene(QPainter &painter, const QRegion &clip) const;
     // While paintScene paints the objects: what it paints; null at any other time.
     const QRegion *paintClip() const { return painting_ ? &paintClip_ : nullptr; }

@@ -38,6 +38,7 @@ struct Classroom {
 
 using Button = FaceButton *Form1::*;
 
+#if !defined(__SANITIZE_ADDRESS__)
 // Resident pages of this process in KiB.
 long residentKib() {
     std::ifstream status("/proc/self/status");
@@ -50,6 +51,7 @@ long residentKib() {
     }
     return -1;
 }
+#endif
 
 } // namespace
 
