@@ -8,10 +8,7 @@ namespace {
 // Every graph line starts one pixel below the graph point of its first step; the rest and the
 // second walk start at P's point of their first steps.
 void drawFrom(SceneLine &line, float x1, float y1, int i, double top) {
-    line.setX1(x1);
-    line.setY1(y1);
-    line.setX2(Stored(GraphX(i)));
-    line.setY2(Stored(GraphY(top)));
+    line.setEnds(x1, y1, Stored(GraphX(i)), Stored(GraphY(top)));
 }
 
 } // namespace

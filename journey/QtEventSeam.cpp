@@ -4,8 +4,17 @@
 #include <QEventLoop>
 #include <QTimer>
 
+#if defined(__linux__)
+#include <sys/prctl.h>
+#endif
+
 QtEventSeam::QtEventSeam() {
     clock_.start();
+#if defined(__linux__)
+    // Each wait of a run wakes on a timer; the kernel's usual slack of 50 us on every wake-up
+    // would add up over a run's 501 short waits. The waits run on this thread.
+    prctl(PR_SET_TIMERSLACK, 1UL, 0UL, 0UL, 0UL);
+#endif
 }
 
 QtEventSeam::~QtEventSeam() = default;

@@ -16,10 +16,7 @@ namespace {
 
 // Position lines, time line: X1, X2, then the equal heights Y1, Y2.
 void setLevel(SceneLine &line, float x1, float x2, double y) {
-    line.setX1(x1);
-    line.setX2(x2);
-    line.setY1(Stored(y));
-    line.setY2(Stored(y));
+    line.setEnds(x1, Stored(y), x2, Stored(y));
 }
 
 // The left edge of the graph area in window pixels, where the map halves of the position
@@ -61,11 +58,8 @@ double gapEndP(JourneyPhase phase, int i) {
 }
 
 void showGapLine(Form1 &form, JourneyPhase phase, int i) {
-    SceneLine &line = *form.Line5;
-    line.setX1(Stored(GraphX(i)));
-    line.setY1(Stored(gapEndP(phase, i)));
-    line.setX2(Stored(GraphX(i)));
-    line.setY2(Stored(GraphLineY(QTop(i))));
+    form.Line5->setEnds(Stored(GraphX(i)), Stored(gapEndP(phase, i)), Stored(GraphX(i)),
+                        Stored(GraphLineY(QTop(i))));
 }
 
 // The gap value sits beside the middle of the gap line, 5 px to its right.
@@ -94,11 +88,7 @@ std::string ShowStep(Form1 &form, Walkers walkers, JourneyPhase phase, int i) {
     if (Value(form.Check1) == 1)
         showPositions(form, walkers, phase, i);
     if (Value(form.Check3) == 1) {
-        SceneLine &line = *form.Line6;
-        line.setX1(Stored(GraphX(i)));
-        line.setX2(Stored(GraphX(i)));
-        line.setY1(55);
-        line.setY2(503);
+        form.Line6->setEnds(Stored(GraphX(i)), 55, Stored(GraphX(i)), 503);
     }
     if (Value(form.Check4) == 1) {
         form.Text2->setText(labelText);

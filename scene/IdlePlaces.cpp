@@ -7,10 +7,7 @@
 namespace IdlePlaces {
 
 void park(SceneLine &line, const Stroke &place) {
-    line.setX1(place.x1);
-    line.setX2(place.x2);
-    line.setY1(place.y);
-    line.setY2(place.y);
+    line.setEnds(place.x1, place.y, place.x2, place.y);
 }
 
 void park(TextBox &box, const Box &place) {

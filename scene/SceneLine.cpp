@@ -109,6 +109,25 @@ void SceneLine::setY2(float v) {
     set(y2_, v);
 }
 
+void SceneLine::setEnds(float x1, float y1, float x2, float y2) {
+    if (x1 == x1_ && y1 == y1_ && x2 == x2_ && y2 == y2_)
+        return;
+    auto assign = [&] {
+        x1_ = x1;
+        y1_ = y1;
+        x2_ = x2;
+        y2_ = y2;
+        bandValid_ = false;
+    };
+    if (!isVisible()) {
+        assign();
+        return;
+    }
+    QRegion dirty = band();
+    assign();
+    owner()->repaintRegion(dirty.united(band()));
+}
+
 void SceneLine::setBorderWidth(int width) {
     if (width == borderWidth_)
         return;

@@ -24,6 +24,9 @@ public:
     void setY1(float v);
     void setX2(float v);
     void setY2(float v);
+    // Sets X1, Y1, X2 and Y2 at once: the same line as the four setters in turn, with one
+    // repaint of where it was and where it is, instead of one for each in-between line.
+    void setEnds(float x1, float y1, float x2, float y2);
     void setBorderWidth(int width);
 
     // Copies end points, colour, width and style of `other` (the visibility stays as it is).
