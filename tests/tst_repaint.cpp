@@ -127,6 +127,68 @@ private slots:
         QVERIFY2(difference.isEmpty(), qPrintable(difference));
     }
 
+    // Level and upright lines are painted in pieces when only part of them is repainted: what
+    // shows must be what Qt's stroke of the whole line shows, caps and all.
+    void levelAndUprightLinesShowAsTheirWholeStroke_data() {
+        QTest::addColumn<int>("width");
+        QTest::addColumn<bool>("upright");
+        QTest::addColumn<QRegion>("repainted");
+        const QRect across(0, 96, 200, 9), nearStart(0, 14, 200, 12), nearEnd(0, 170, 200, 14),
+            atCutEdge(0, 60, 200, 1);
+        const struct {
+            const char *name;
+            QRegion region;
+        } repaints[] = {
+            {"whole", QRegion(0, 0, 200, 200)},
+            {"strip across the middle", across},
+            {"strip over the first end", nearStart},
+            {"strip over the last end", nearEnd},
+            {"one row", atCutEdge},
+            {"middle and an end", QRegion(across).united(nearEnd)},
+        };
+        for (int width = 1; width <= 5; ++width) {
+            for (const bool upright : {true, false}) {
+                for (const auto &repaint : repaints) {
+                    // A level line sees the same strips turned a quarter round.
+                    QRegion region;
+                    for (const QRect &r : repaint.region)
+                        region += upright ? r : QRect(r.y(), r.x(), r.height(), r.width());
+                    QTest::addRow("%d px %s, %s", width, upright ? "upright" : "level",
+                                  repaint.name)
+                        << width << upright << region;
+                }
+            }
+        }
+    }
+    void levelAndUprightLinesShowAsTheirWholeStroke() {
+        QFETCH(int, width);
+        QFETCH(bool, upright);
+        QFETCH(QRegion, repainted);
+        const QPoint from = upright ? QPoint(100, 20) : QPoint(20, 100);
+        const QPoint to = upright ? QPoint(100, 180) : QPoint(180, 100);
+        Canvas canvas(nullptr, Qt::white);
+        canvas.resize(200, 200);
+        canvas.add<SceneLine>(Qt::black, width)->setEnds(from.x(), from.y(), to.x(), to.y());
+
+        QImage ours(200, 200, QImage::Format_RGB32), stroked(200, 200, QImage::Format_RGB32);
+        ours.fill(Qt::white);
+        stroked.fill(Qt::white);
+        {
+            QPainter painter(&ours);
+            painter.setClipRegion(repainted);
+            canvas.paintScene(painter, repainted);
+        }
+        {
+            QPainter painter(&stroked);
+            painter.setClipRegion(repainted);
+            painter.setRenderHint(QPainter::Antialiasing, false);
+            painter.setPen(QPen(Qt::black, width, Qt::SolidLine,
+                                width > 1 ? Qt::RoundCap : Qt::SquareCap, Qt::RoundJoin));
+            painter.drawLine(from, to);
+        }
+        QCOMPARE(ours, stroked);
+    }
+
     void bandCoversEveryBoxAlongTheLine_data() {
         QTest::addColumn<QLine>("line");
         QTest::addColumn<int>("width");
