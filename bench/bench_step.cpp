@@ -41,8 +41,7 @@ void StepWithRepaint(benchmark::State &state) {
     Lesson lesson;
     lesson.quit = [] {};
     Form1 &form = lesson.form();
-    for (QCheckBox *box :
-         {form.Check1, form.Check2, form.Check3, form.Check4, form.Check5, form.Check6})
+    for (QCheckBox *box : form.indicatorSwitches())
         box->setChecked(true);
     form.show();
     if (!QTest::qWaitForWindowExposed(&form)) {

@@ -82,8 +82,7 @@ void WholeRun(benchmark::State &state) {
     Lesson lesson(&seam);
     lesson.quit = [] {};
     Form1 &form = lesson.form();
-    for (QCheckBox *box :
-         {form.Check1, form.Check2, form.Check3, form.Check4, form.Check5, form.Check6})
+    for (QCheckBox *box : form.indicatorSwitches())
         box->setChecked(true);
     form.Combo1->setCurrentText(QString::number(speed));
     if (!showWindow(form, state))

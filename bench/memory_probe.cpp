@@ -67,8 +67,7 @@ int main(int argc, char **argv) {
     Lesson lesson;
     lesson.quit = [] {};
     Form1 &form = lesson.form();
-    for (QCheckBox *box :
-         {form.Check1, form.Check2, form.Check3, form.Check4, form.Check5, form.Check6})
+    for (QCheckBox *box : form.indicatorSwitches())
         box->setChecked(true);
     form.Combo1->setCurrentText(QStringLiteral("0"));
 

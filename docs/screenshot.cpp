@@ -33,8 +33,7 @@ int main(int argc, char *argv[]) {
     Lesson lesson;
     Form1 &form = lesson.form();
     form.show();
-    for (QCheckBox *box :
-         {form.Check1, form.Check2, form.Check3, form.Check4, form.Check5, form.Check6})
+    for (QCheckBox *box : form.indicatorSwitches())
         box->setChecked(true);
     form.Combo1->setEditText(QStringLiteral("20"));
 

@@ -68,6 +68,10 @@ public:
     PictureBox *gamen;
     FrameBox *Frame2, *Frame1;
     QCheckBox *Check6, *Check5, *Check4, *Check3, *Check2, *Check1;
+    // The switches of what a step shows, Check1 to Check6.
+    std::array<QCheckBox *, 6> indicatorSwitches() const {
+        return {Check1, Check2, Check3, Check4, Check5, Check6};
+    }
     FaceButton *Command3;
     QComboBox *Combo1;
     TextBox *Text1;

@@ -81,32 +81,17 @@ QRect bodyOf(QPoint a, QPoint b, int width) {
 SceneLine::SceneLine(Canvas *owner, QColor color, int borderWidth, Style style)
     : SceneItem(owner), color_(color), borderWidth_(borderWidth), style_(style) {}
 
-void SceneLine::set(float &field, float v) {
-    if (field == v)
-        return;
-    if (!isVisible()) {
-        field = v;
-        bandValid_ = false;
-        return;
-    }
-    // The band where the line was is kept from the last change, so each change builds one band.
-    QRegion dirty = band();
-    field = v;
-    bandValid_ = false;
-    owner()->repaintRegion(dirty.united(band()));
-}
-
 void SceneLine::setX1(float v) {
-    set(x1_, v);
+    setEnds(v, y1_, x2_, y2_);
 }
 void SceneLine::setY1(float v) {
-    set(y1_, v);
+    setEnds(x1_, v, x2_, y2_);
 }
 void SceneLine::setX2(float v) {
-    set(x2_, v);
+    setEnds(x1_, y1_, v, y2_);
 }
 void SceneLine::setY2(float v) {
-    set(y2_, v);
+    setEnds(x1_, y1_, x2_, v);
 }
 
 void SceneLine::setEnds(float x1, float y1, float x2, float y2) {
@@ -123,6 +108,7 @@ void SceneLine::setEnds(float x1, float y1, float x2, float y2) {
         assign();
         return;
     }
+    // The band where the line was is kept from the last change, so each change builds one band.
     QRegion dirty = band();
     assign();
     owner()->repaintRegion(dirty.united(band()));

@@ -39,7 +39,6 @@ public:
     void paint(QPainter &painter) const override;
 
 private:
-    void set(float &field, float v);
     QRegion buildBand() const;
 
     float x1_ = 0, y1_ = 0, x2_ = 0, y2_ = 0;

@@ -2,6 +2,7 @@
 #include "Form1.h"
 #include "GraphCanvas.h"
 #include "Lesson.h"
+#include "ShownLessonTest.h"
 #include "TestKit.h"
 #include "TextBox.h"
 
@@ -59,22 +60,10 @@ bool isControl(QAccessible::Role role) {
 
 Q_DECLARE_METATYPE(WidgetOf)
 
-class TestAccessibility : public QObject {
+class TestAccessibility : public ShownLessonTest {
     Q_OBJECT
 
-    std::unique_ptr<Lesson> lesson;
-    Form1 &form() { return lesson->form(); }
-
 private slots:
-    void initTestCase() { TestKit::useLessonStyle(); }
-
-    void init() {
-        lesson = TestKit::shownLesson();
-        QVERIFY(QTest::qWaitForWindowExposed(&form()));
-    }
-
-    void cleanup() { lesson.reset(); }
-
     void namesInTheTree_data() {
         QTest::addColumn<WidgetOf>("widget");
         QTest::addColumn<QString>("name");
@@ -163,8 +152,7 @@ private slots:
     }
 
     void indicatorSwitchesStillShowNoCaption() {
-        for (QCheckBox *box : {form().Check1, form().Check2, form().Check3, form().Check4,
-                               form().Check5, form().Check6})
+        for (QCheckBox *box : form().indicatorSwitches())
             QVERIFY(box->text().isEmpty());
     }
 

@@ -6,6 +6,7 @@
 #include "Lesson.h"
 #include "SceneLabel.h"
 #include "SceneLine.h"
+#include "ShownLessonTest.h"
 #include "StepDisplay.h"
 #include "TestKit.h"
 
@@ -44,22 +45,10 @@ QString firstDifference(const QImage &a, const QImage &b) {
 } // namespace
 
 // Repainting only what changed must give the picture a repaint of everything gives.
-class TestRepaint : public QObject {
+class TestRepaint : public ShownLessonTest {
     Q_OBJECT
 
-    std::unique_ptr<Lesson> lesson;
-    Form1 &form() { return lesson->form(); }
-
 private slots:
-    void initTestCase() { TestKit::useLessonStyle(); }
-
-    void init() {
-        lesson = TestKit::shownLesson();
-        QVERIFY(QTest::qWaitForWindowExposed(&form()));
-    }
-
-    void cleanup() { lesson.reset(); }
-
     void stepsRepaintWhatTheyChange_data() {
         QTest::addColumn<bool>("both");
         QTest::addColumn<bool>("penStroke");
@@ -71,8 +60,7 @@ private slots:
     void stepsRepaintWhatTheyChange() {
         QFETCH(bool, both);
         QFETCH(bool, penStroke);
-        for (QCheckBox *box : {form().Check1, form().Check2, form().Check3, form().Check4,
-                               form().Check5, form().Check6})
+        for (QCheckBox *box : form().indicatorSwitches())
             box->setChecked(true);
         if (penStroke) {
             form().graph()->setDrawWidth(4);

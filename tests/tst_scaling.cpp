@@ -1,6 +1,7 @@
 #include "Form1.h"
 #include "GraphCanvas.h"
 #include "Lesson.h"
+#include "ShownLessonTest.h"
 #include "TestKit.h"
 
 #include <QtTest>
@@ -40,22 +41,10 @@ Run runThrough(const QImage &picture, QPoint at, bool horizontal, QColor colour)
 } // namespace
 
 // Renders the window at twice the resolution, as on a high-resolution laptop or at 200 % scaling.
-class TestScaling : public QObject {
+class TestScaling : public ShownLessonTest {
     Q_OBJECT
 
-    std::unique_ptr<Lesson> lesson;
-    Form1 &form() { return lesson->form(); }
-
 private slots:
-    void initTestCase() { TestKit::useLessonStyle(); }
-
-    void init() {
-        lesson = TestKit::shownLesson();
-        QVERIFY(QTest::qWaitForWindowExposed(&form()));
-    }
-
-    void cleanup() { lesson.reset(); }
-
     void layoutStaysLogical() {
         QCOMPARE(form().devicePixelRatioF(), qreal(ratio));
         QCOMPARE(form().size(), QSize(1024, 687));

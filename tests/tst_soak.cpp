@@ -26,8 +26,7 @@ constexpr int RunsInARow = 200;
 struct Classroom {
     Classroom() : lesson(&seam) {
         lesson.quit = [] {};
-        for (QCheckBox *box : {form().Check1, form().Check2, form().Check3, form().Check4,
-                               form().Check5, form().Check6})
+        for (QCheckBox *box : form().indicatorSwitches())
             box->setChecked(true);
         form().Check7[0]->setChecked(true);
         seam.whenever([this] { return seam.sleepLimits().back() < 0; },

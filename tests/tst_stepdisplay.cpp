@@ -140,8 +140,7 @@ struct Classroom {
     }
     Form1 &form() { return lesson.form(); }
     void tickAll() {
-        for (QCheckBox *b : {form().Check1, form().Check2, form().Check3, form().Check4,
-                             form().Check5, form().Check6})
+        for (QCheckBox *b : form().indicatorSwitches())
             b->setChecked(true);
     }
     // Runs `action` during the wait of step i.
