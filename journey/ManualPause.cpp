@@ -14,7 +14,8 @@ bool PauseDue(std::string_view label, JourneyPhase phase) {
     return !(phase == SecondWalk && v == 50);
 }
 
-void ManualPause(Form1 &form, EventSeam &seam, std::string_view label, JourneyPhase phase) {
+void ManualPause(Form1 &form, EventSeam &seam, std::string_view label, JourneyPhase phase,
+                 const RunStop::Run *run) {
     if (!PauseDue(label, phase))
         return;
     form.Command6->setEnabled(true);
@@ -24,6 +25,8 @@ void ManualPause(Form1 &form, EventSeam &seam, std::string_view label, JourneyPh
     do {
         seam.processEvents(sleepLimit);
         sleepLimit = -1;
+        if (run && run->stopped())
+            return;
     } while (form.NextFlag == 0);
     form.NextFlag = 0;
 }

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "JourneyModel.h"
+#include "RunStop.h"
 
 #include <string_view>
 
@@ -13,4 +14,7 @@ bool PauseDue(std::string_view label, JourneyPhase phase);
 
 // The manual run's stop after a step: when one is due, enables "次" and serves events until
 // NextFlag is set (at least one pass, the first taking only what is pending), then clears it.
-void ManualPause(Form1 &form, EventSeam &seam, std::string_view label, JourneyPhase phase);
+// The pause of a `run` that is stopped ends after the pass in which the stop came, and leaves
+// NextFlag as it is.
+void ManualPause(Form1 &form, EventSeam &seam, std::string_view label, JourneyPhase phase,
+                 const RunStop::Run *run = nullptr);

@@ -1,6 +1,7 @@
 #include "Runs.h"
 
 #include "Delay.h"
+#include "EventSeam.h"
 #include "FaceButton.h"
 #include "Form1.h"
 #include "InitialScreen.h"
@@ -13,15 +14,24 @@
 
 Runs::Runs(Form1 &form, EventSeam &seam) : form_(form), seam_(seam) {
     auto connect = [this](FaceButton *button, Walkers walkers, Pace pace) {
-        QObject::connect(button, &QPushButton::clicked, &form_,
-                         [this, walkers, pace] { run(walkers, pace); });
+        QObject::connect(button, &QPushButton::clicked, &form_, [this, walkers, pace] {
+            press([this, walkers, pace] { run(walkers, pace); });
+        });
     };
     connect(form.Command1, Walkers::P, Pace::Automatic);
     connect(form.Command2, Walkers::PQ, Pace::Automatic);
     connect(form.Command4, Walkers::P, Pace::Manual);
     connect(form.Command5, Walkers::PQ, Pace::Manual);
     QObject::connect(form.Command6, &QPushButton::clicked, &form_, [this] { next(); });
-    QObject::connect(form.Command7, &QPushButton::clicked, &form_, [this] { InstantGraph(form_); });
+    QObject::connect(form.Command7, &QPushButton::clicked, &form_,
+                     [this] { press([this] { InstantGraph(form_); }); });
+}
+
+void Runs::press(const std::function<void()> &start) {
+    if (auto level = guard_.enter(LESSON_STACK_POINTER()))
+        start();
+    else
+        seam_.beep();
 }
 
 void Runs::next() {
@@ -29,18 +39,24 @@ void Runs::next() {
 }
 
 void Runs::run(Walkers walkers, Pace pace) {
+    const RunStop::Run self(stop_);
     InitialScreen(form_);
     for (const JourneyPhase phase : JourneyPhases) {
+        if (self.stopped())
+            break;
         // P alone walks the second stretch with a line as wide as the first two; with Q it stays
         // thinner so Q's line shows along both of its sides.
         if (phase == SecondWalk && walkers == Walkers::P)
             form_.Line12->setBorderWidth(5);
-        PhaseLoop(form_.StepCounter, phase, [this, walkers, pace, phase](int i) {
-            const std::string label = ShowStep(form_, walkers, phase, i);
-            Delay(seam_, DisplayDelay(*form_.Combo1));
-            if (pace == Pace::Manual)
-                ManualPause(form_, seam_, label, phase);
-        });
+        PhaseLoop(
+            form_.StepCounter, phase,
+            [this, walkers, pace, phase, &self](int i) {
+                const std::string label = ShowStep(form_, walkers, phase, i);
+                Delay(seam_, DisplayDelay(*form_.Combo1), &self);
+                if (pace == Pace::Manual && !self.stopped())
+                    ManualPause(form_, seam_, label, phase, &self);
+            },
+            [&self] { return self.stopped(); });
     }
     if (pace == Pace::Manual)
         form_.Command6->setEnabled(false);
