@@ -37,4 +37,4 @@ private:
 };
 
 // Ends the program at once with exit status 0, from however deep inside a run's wait.
-[[noreturn]] void QuitNow();
+[[noreturn]] void quitNow();

@@ -11,7 +11,7 @@
 // the counter holds one less than the phase's last step. When `stopped` holds after a step, the
 // loop ends there and leaves the counter at that step.
 template <class Step, class Stopped>
-void PhaseLoop(std::int16_t &counter, JourneyPhase phase, Step &&step, Stopped &&stopped) {
+void phaseLoop(std::int16_t &counter, JourneyPhase phase, Step &&step, Stopped &&stopped) {
     const std::int16_t last = phase.last;
     for (counter = phase.first; counter >= last; --counter) {
         step(static_cast<int>(counter));
@@ -20,6 +20,6 @@ void PhaseLoop(std::int16_t &counter, JourneyPhase phase, Step &&step, Stopped &
     }
 }
 
-template <class Step> void PhaseLoop(std::int16_t &counter, JourneyPhase phase, Step &&step) {
-    PhaseLoop(counter, phase, std::forward<Step>(step), [] { return false; });
+template <class Step> void phaseLoop(std::int16_t &counter, JourneyPhase phase, Step &&step) {
+    phaseLoop(counter, phase, std::forward<Step>(step), [] { return false; });
 }

@@ -1,8 +1,10 @@
 #pragma once
 
+#include "JourneyModel.h"
 #include "RunStop.h"
 #include "StackGuard.h"
-#include "StepDisplay.h"
+
+#include <QObject>
 
 #include <functional>
 
@@ -13,7 +15,8 @@ class Form1;
 // instant graph; all share the form's step counter and wait through the event seam. The runs
 // serve events inside their waits, so any of them may start inside another: the nested one
 // leaves the counter past the end, and the interrupted run ends its current phase there.
-class Runs {
+class Runs : public QObject {
+    Q_OBJECT
 public:
     // Connects the run buttons, "次" and "グラフ表示" of `form` to the handlers below.
     Runs(Form1 &form, EventSeam &seam);
@@ -23,6 +26,8 @@ public:
     // One whole run from the initial screen; returns after its last step, or after the step
     // in which it was stopped.
     void run(Walkers walkers, Pace pace);
+    // "グラフ表示".
+    void showInstantGraph();
     // "次": lets the manual run waiting at a pause, or the next one to pause, go on.
     void next();
     // Esc: ends every run in progress where it stands (a manual run still greys "次" as it
@@ -32,6 +37,10 @@ public:
     int running() const { return stop_.running(); }
 
     const StackGuard &stackGuard() const { return guard_; }
+
+signals:
+    // A run or the instant graph has returned (a nested one too).
+    void returned();
 
 private:
     // A press that starts a run or the instant graph: refused with the system beep when the

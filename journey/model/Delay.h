@@ -5,7 +5,6 @@
 #include <cstdint>
 
 class EventSeam;
-class QComboBox;
 
 // Waits at least `ms` milliseconds of the seam's clock while serving window events, so every
 // control stays live during a run. A count of 0 or less returns at once without serving any.
@@ -13,7 +12,3 @@ class QComboBox;
 // does not spin; elapsed time is an unsigned difference of the 32-bit count and survives a wrap.
 // The wait of a `run` that is stopped ends after the pass in which the stop came.
 void Delay(EventSeam &seam, std::int32_t ms, const RunStop::Run *run = nullptr);
-
-// The display delay the speed box asks for now: its text read as a number, to whole
-// milliseconds with halves to the even one. Letters, an empty text or a negative number give 0.
-std::int32_t DisplayDelay(const QComboBox &speed);

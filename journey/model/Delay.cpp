@@ -1,9 +1,6 @@
 #include "Delay.h"
 
 #include "EventSeam.h"
-#include "NumberText.h"
-
-#include <QComboBox>
 
 void Delay(EventSeam &seam, std::int32_t ms, const RunStop::Run *run) {
     const std::uint32_t start = seam.tickCount();
@@ -17,8 +14,4 @@ void Delay(EventSeam &seam, std::int32_t ms, const RunStop::Run *run) {
         if (run && run->stopped())
             return;
     }
-}
-
-std::int32_t DisplayDelay(const QComboBox &speed) {
-    return DelayCount(ReadNumber(speed.currentText().toStdString()));
 }
