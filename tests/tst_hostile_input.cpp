@@ -6,6 +6,7 @@
 #include "TestKit.h"
 #include "TextBox.h"
 
+#include <QAbstractItemView>
 #include <QComboBox>
 #include <QLineEdit>
 #include <QtTest>
@@ -146,6 +147,56 @@ private slots:
         QTest::keyClicks(box->lineEdit(), typed);
         QCOMPARE(box->currentText(), typed);
         QCOMPARE(delayCount(readNumber(box->currentText().toStdString())), waitMs);
+    }
+
+    // The list's current entry is the one the text names, so the list opens on it and the
+    // wheel steps on from it; a text that names no entry leaves the list where it was.
+    void theSpeedListFollowsTheText_data() {
+        QTest::addColumn<QString>("typed");     // empty: the text of start-up
+        QTest::addColumn<int>("opensOn");       // the row the list opens on
+        QTest::addColumn<QStringList>("wheel"); // the texts after each step of the wheel
+        QTest::addColumn<int>("steps");         // +1 a step down the list, -1 up
+        QTest::newRow("at start-up the list opens on 20 and two steps down stay on 50")
+            << "" << 3 << QStringList{"50", "50"} << 1;
+        QTest::newRow("at start-up one step up gives 10") << "" << 3 << QStringList{"10"} << -1;
+        QTest::newRow("typed 5, one step up gives 0") << "5" << 1 << QStringList{"0"} << -1;
+        QTest::newRow("typed 10, one step down gives 20") << "10" << 2 << QStringList{"20"} << 1;
+        QTest::newRow("typed 35, the list stays on 20 and steps from there")
+            << "35" << 3 << QStringList{"50"} << 1;
+    }
+
+    void theSpeedListFollowsTheText() {
+        QFETCH(QString, typed);
+        QFETCH(int, opensOn);
+        QFETCH(QStringList, wheel);
+        QFETCH(int, steps);
+        Classroom room;
+        room.form().show();
+        QVERIFY(QTest::qWaitForWindowExposed(&room.form()));
+        QComboBox *box = room.form().Combo1;
+        if (!typed.isEmpty()) {
+            box->lineEdit()->selectAll();
+            QTest::keyClick(box->lineEdit(), Qt::Key_Delete);
+            QTest::keyClicks(box->lineEdit(), typed);
+        }
+        QCOMPARE(box->currentIndex(), opensOn);
+        QCOMPARE(box->currentText(), typed.isEmpty() ? QStringLiteral("20") : typed);
+
+        // Opened and taken with Enter, the list gives the entry it opened on.
+        box->showPopup();
+        QTRY_VERIFY(box->view()->isVisible());
+        QCOMPARE(box->view()->currentIndex().row(), opensOn);
+        QTest::keyClick(box->view(), Qt::Key_Return);
+        QTRY_VERIFY(!box->view()->isVisible());
+        QCOMPARE(box->currentText(), box->itemText(opensOn));
+
+        for (const QString &text : wheel) {
+            const QPoint middle = box->rect().center();
+            QWheelEvent turn(middle, box->mapToGlobal(middle), QPoint(), QPoint(0, -120 * steps),
+                             Qt::NoButton, Qt::NoModifier, Qt::NoScrollPhase, false);
+            QCoreApplication::sendEvent(box, &turn);
+            QCOMPARE(box->currentText(), text);
+        }
     }
 };
 
