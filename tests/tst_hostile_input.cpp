@@ -1,3 +1,4 @@
+#include "DisplayDelay.h"
 #include "FaceButton.h"
 #include "Form1.h"
 #include "Lesson.h"
@@ -8,6 +9,7 @@
 
 #include <QAbstractItemView>
 #include <QComboBox>
+#include <QInputMethodEvent>
 #include <QLineEdit>
 #include <QtTest>
 
@@ -60,7 +62,13 @@ private slots:
         QTest::newRow("an empty box waits not at all") << "" << 0;
         QTest::newRow("blanks only wait not at all") << " \t " << 0;
         QTest::newRow("letters wait not at all") << "fast" << 0;
-        QTest::newRow("full-width digits are not digits") << "２０" << 0;
+        QTest::newRow("full-width digits read as their ASCII forms") << "２０" << 20;
+        QTest::newRow("full-width and ASCII digits mixed") << "2０" << 20;
+        QTest::newRow("a full-width sign, point and D exponent") << "＋２．５Ｄ１" << 25;
+        QTest::newRow("a full-width minus sign makes it negative") << "－１．５ｅ１" << -15;
+        QTest::newRow("ideographic spaces are blanks") << "　１　０　" << 10;
+        QTest::newRow("a full-width unit after the number is ignored") << "２０ｍｓ" << 20;
+        QTest::newRow("full-width letters that are no exponent read as 0") << "ａｂｃ" << 0;
         QTest::newRow("a plus sign alone waits not at all") << "+" << 0;
         QTest::newRow("a minus sign alone waits not at all") << "-" << 0;
         QTest::newRow("a point alone waits not at all") << "." << 0;
@@ -96,8 +104,7 @@ private slots:
         const int waitMs = std::max(count, 0);
         Classroom room;
         room.form().Combo1->setCurrentText(text);
-        const std::string held = room.form().Combo1->currentText().toStdString();
-        QCOMPARE(delayCount(readNumber(held)), count);
+        QCOMPARE(displayDelay(*room.form().Combo1), count);
 
         StepWaits waits(room);
         room.form().Command1->click();
@@ -146,7 +153,23 @@ private slots:
         QTest::keyClick(box->lineEdit(), Qt::Key_Delete);
         QTest::keyClicks(box->lineEdit(), typed);
         QCOMPARE(box->currentText(), typed);
-        QCOMPARE(delayCount(readNumber(box->currentText().toStdString())), waitMs);
+        QCOMPARE(displayDelay(*box), waitMs);
+    }
+
+    // A Japanese input method switched on commits full-width digits into the speed box.
+    void aSpeedTypedThroughAnInputMethodReadsAsItLooks() {
+        Classroom room;
+        room.form().show();
+        QVERIFY(QTest::qWaitForWindowExposed(&room.form()));
+        QComboBox *box = room.form().Combo1;
+        box->lineEdit()->selectAll();
+        QInputMethodEvent composing(QStringLiteral("にじゅう"), {});
+        QCoreApplication::sendEvent(box, &composing);
+        QInputMethodEvent committed;
+        committed.setCommitString(QStringLiteral("２０"));
+        QCoreApplication::sendEvent(box, &committed);
+        QCOMPARE(box->currentText(), QStringLiteral("２０"));
+        QCOMPARE(displayDelay(*box), 20);
     }
 
     // The list's current entry is the one the text names, so the list opens on it and the
