@@ -3,9 +3,11 @@
 # Usage: scripts/setup.sh [--tests]
 set -euo pipefail
 
-packages=(cmake g++ make qt6-base-dev fonts-ipafont-gothic)
+# qt6-translations-l10n: Qt's own Japanese texts, built into the program.
+packages=(cmake g++ make qt6-base-dev qt6-translations-l10n fonts-ipafont-gothic)
 if [[ "${1:-}" == "--tests" ]]; then
-    packages+=(libgtest-dev libbenchmark-dev clang libclang-rt-14-dev)
+    # qt6-base-private-dev: the tests queue input as the window system does.
+    packages+=(libgtest-dev libbenchmark-dev clang libclang-rt-14-dev qt6-base-private-dev)
 fi
 
 if ! command -v dpkg-query >/dev/null 2>&1; then
