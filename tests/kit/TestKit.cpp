@@ -3,6 +3,7 @@
 #include "Form1.h"
 #include "GraphCanvas.h"
 #include "Lesson.h"
+#include "LessonApplication.h"
 #include "SceneLine.h"
 
 #include <QApplication>
@@ -11,7 +12,7 @@
 namespace TestKit {
 
 void useLessonStyle() {
-    QApplication::setStyle(QStringLiteral("Fusion"));
+    prepareLessonApplication();
 }
 
 std::unique_ptr<Lesson> shownLesson(EventSeam *seam) {

@@ -14,7 +14,7 @@ class SceneLine;
 
 namespace TestKit {
 
-// One look for every test: the application style the program itself uses.
+// Every test's application set up as the program sets up its own: the same style and icon.
 void useLessonStyle();
 
 // A lesson window for one test, shown; "終了" and the close box do nothing instead of ending
