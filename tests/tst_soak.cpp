@@ -16,6 +16,7 @@
 
 #include <algorithm>
 #include <cstdint>
+#include <memory>
 
 namespace {
 
@@ -57,9 +58,11 @@ long long liveHeapBytes() {
 
 void verifySegment(const SceneLine *line, const QLineF &wanted, const char *name) {
     const QLineF got = TestKit::endsOf(*line);
-    QVERIFY2(got == wanted,
-             qPrintable(QStringLiteral("%1 runs %2")
-                            .arg(QLatin1String(name), QString::fromUtf8(toString(got)))));
+    const std::unique_ptr<char[]> seen(toString(got));
+    QVERIFY2(
+        got == wanted,
+        qPrintable(
+            QStringLiteral("%1 runs %2").arg(QLatin1String(name), QString::fromUtf8(seen.get()))));
 }
 
 bool sameSegment(const SceneLine *line, const QLineF &s) {
