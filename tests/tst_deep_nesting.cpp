@@ -3,7 +3,7 @@
 #include "GraphCanvas.h"
 #include "Lesson.h"
 #include "Runs.h"
-#include "ScriptedSeam.h"
+#include "ScriptedLesson.h"
 #include "StackGuard.h"
 #include "StackProbe.h"
 #include "SystemInput.h"
@@ -62,14 +62,14 @@ private slots:
     // nesting goes as deep as the stack allows, the presses beyond are refused with a beep, the
     // deepest level still repaints, copies and takes input, and every run then unwinds.
     void pressesTheStackCannotCarryAreRefused() {
-        ScriptedSeam seam;
-        Lesson lesson(&seam);
-        lesson.quit = [] {};
-        Form1 &form = lesson.form();
+        ScriptedLesson room;
+        ScriptedSeam &seam = room.seam;
+        Lesson &lesson = room.lesson;
+        Form1 &form = room.form();
         form.show();
         QApplication::setActiveWindow(&form);
         QVERIFY(QTest::qWaitForWindowActive(&form));
-        form.Combo1->setCurrentText(QStringLiteral("20"));
+        room.setSpeed(QStringLiteral("20"));
         const StackGuard &guard = lesson.runs().stackGuard();
         const ThreadStack stack = ThreadStack::current();
         QVERIFY(stack.known());

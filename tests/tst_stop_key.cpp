@@ -3,7 +3,7 @@
 #include "Form1.h"
 #include "Lesson.h"
 #include "Runs.h"
-#include "ScriptedSeam.h"
+#include "ScriptedLesson.h"
 #include "TestKit.h"
 #include "TextBox.h"
 
@@ -16,26 +16,14 @@
 
 namespace {
 
-// The window on a scripted clock, shown and active so that keys reach it, with "終了" kept from
-// ending the test.
-struct Classroom {
-    Classroom() : lesson(&seam) {
-        lesson.quit = [] {};
+// The scripted lesson, shown and active so that keys reach it.
+struct Classroom : ScriptedLesson {
+    Classroom() {
         form().show();
         QApplication::setActiveWindow(&form());
     }
-    Form1 &form() { return lesson.form(); }
-    void setSpeed(const QString &text) { form().Combo1->setCurrentText(text); }
-    bool blockingPass() const { return seam.sleepLimits().back() < 0; }
-    // Runs `action` once, in the first pass of event processing during step i.
-    void atStep(int i, std::function<void()> action) {
-        seam.when([this, i] { return form().StepCounter == i; }, std::move(action));
-    }
     // Esc as the keyboard sends it, to the control with the focus.
     void pressEsc() { QTest::keyClick(QApplication::focusWidget(), Qt::Key_Escape); }
-
-    ScriptedSeam seam;
-    Lesson lesson;
 };
 
 // What the window shows, "次" aside: a manual run greys it as it ends, stopped or not.
