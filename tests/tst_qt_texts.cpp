@@ -1,5 +1,4 @@
 #include "Form1.h"
-#include "LessonApplication.h"
 #include "ShownLessonTest.h"
 #include "TextBox.h"
 
@@ -43,9 +42,6 @@ class TestQtTexts : public ShownLessonTest {
     Q_OBJECT
 
 private slots:
-    // The program's own start-up, translation included.
-    void initTestCase() { prepareLessonApplication(); }
-
     void theRightClickMenuIsJapanese_data() {
         QTest::addColumn<FieldOf>("field");
         QTest::newRow("the time box") << FieldOf([](Form1 &f) { return f.Text1; });
