@@ -11,7 +11,7 @@
 
 #include <QComboBox>
 
-Runs::Runs(Form1 &form, EventSeam &seam) : form_(form), seam_(seam) {
+Runs::Runs(Form1 &form, EventSeam &seam) : form_(form), seam_(seam), standing_(form) {
     auto connect = [this](FaceButton *button, Walkers walkers, Pace pace) {
         QObject::connect(button, &QPushButton::clicked, &form_,
                          [this, walkers, pace] { run(walkers, pace); });
@@ -30,6 +30,7 @@ void Runs::next() {
 
 void Runs::run(Walkers walkers, Pace pace) {
     InitialScreen(form_);
+    standing_.forget();
     for (const JourneyPhase phase : JourneyPhases) {
         // P alone walks the second stretch with a line as wide as the first two; with Q it stays
         // thinner so Q's line shows along both of its sides.
@@ -37,11 +38,16 @@ void Runs::run(Walkers walkers, Pace pace) {
             form_.Line12->setBorderWidth(5);
         PhaseLoop(form_.StepCounter, phase, [this, walkers, pace, phase](int i) {
             const std::string label = ShowStep(form_, walkers, phase, i);
+            standing_.follow(walkers, i);
             Delay(seam_, DisplayDelay(*form_.Combo1));
-            if (pace == Pace::Manual)
+            if (pace == Pace::Manual) {
+                if (PauseDue(label, phase))
+                    standing_.speak();
                 ManualPause(form_, seam_, label, phase);
+            }
         });
     }
     if (pace == Pace::Manual)
         form_.Command6->setEnabled(false);
+    standing_.speak();
 }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "SpokenStanding.h"
 #include "StepDisplay.h"
 
 class EventSeam;
@@ -24,4 +25,5 @@ public:
 private:
     Form1 &form_;
     EventSeam &seam_;
+    SpokenStanding standing_;
 };

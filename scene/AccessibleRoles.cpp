@@ -1,0 +1,37 @@
+#include "AccessibleRoles.h"
+
+#include "Form1.h"
+#include "FrameBox.h"
+#include "GraphCanvas.h"
+#include "PictureBox.h"
+#include "SpeedBoxAccessible.h"
+
+#include <QAccessible>
+#include <QAccessibleWidget>
+#include <QComboBox>
+
+namespace {
+
+QAccessibleInterface *lessonInterface(const QString &, QObject *object) {
+    if (auto *window = qobject_cast<Form1 *>(object))
+        return new QAccessibleWidget(window, QAccessible::Window);
+    // A plain frame would reach AT-SPI as a "frame", which screen readers take for a window.
+    if (auto *box = qobject_cast<PictureBox *>(object))
+        return new QAccessibleWidget(box, QAccessible::Grouping);
+    if (auto *frame = qobject_cast<FrameBox *>(object))
+        return new QAccessibleWidget(frame, QAccessible::Grouping);
+    if (auto *canvas = qobject_cast<GraphCanvas *>(object))
+        return new QAccessibleWidget(canvas, QAccessible::Canvas);
+    if (auto *combo = qobject_cast<QComboBox *>(object)) {
+        const QVariant unit = combo->property(accessibleUnitProperty);
+        if (unit.isValid())
+            return new SpeedBoxAccessible(combo, unit.toString());
+    }
+    return nullptr;
+}
+
+} // namespace
+
+void installAccessibleRoles() {
+    QAccessible::installFactory(lessonInterface);
+}
