@@ -41,7 +41,9 @@ void Runs::run(Walkers walkers, Pace pace) {
             standing_.follow(walkers, i);
             Delay(seam_, DisplayDelay(*form_.Combo1));
             if (pace == Pace::Manual) {
-                if (PauseDue(label, phase))
+                // Only where the run will wait: the pause at 0.0, and one after an early
+                // press of "次", pass at once.
+                if (PauseDue(label, phase) && form_.NextFlag == 0)
                     standing_.speak();
                 ManualPause(form_, seam_, label, phase);
             }

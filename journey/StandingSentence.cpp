@@ -34,12 +34,12 @@ long long metresBetween(double pTop, double qTop) {
     return takenDown(metresAt(pTop) - metresAt(qTop));
 }
 
-std::string standingSentence(std::string_view timeText, double pTop,
-                             std::optional<double> qTop) {
+std::string standingSentence(std::string_view timeText, double pTop, std::optional<double> qTop) {
     const auto first = timeText.find_first_not_of(' ');
     const std::string_view time =
         first == std::string_view::npos ? std::string_view{} : timeText.substr(first);
-    std::string sentence = std::string(time) + "分：Ｐさん " + std::to_string(metresFromStart(pTop)) + " m";
+    std::string sentence =
+        std::string(time) + "分：Ｐさん " + std::to_string(metresFromStart(pTop)) + " m";
     if (qTop) {
         sentence += "、Ｑさん " + std::to_string(metresFromStart(*qTop)) + " m、差 " +
                     std::to_string(metresBetween(pTop, *qTop)) + " m";
@@ -48,6 +48,6 @@ std::string standingSentence(std::string_view timeText, double pTop,
 }
 
 std::string standingSentenceAt(int i, bool withQ) {
-    return standingSentence(TimeLabel(i), PTop(i), withQ ? std::optional<double>(QTop(i))
-                                                         : std::nullopt);
+    return standingSentence(TimeLabel(i), PTop(i),
+                            withQ ? std::optional<double>(QTop(i)) : std::nullopt);
 }

@@ -17,8 +17,7 @@ long long metresBetween(double pTop, double qTop);
 
 // "15.0分：Ｐさん 1200 m、Ｑさん 960 m、差 240 m", or "15.0分：Ｐさん 1200 m" for P alone
 // (no `qTop`). `timeText` is the time as the time box shows it; its sign blank is dropped.
-std::string standingSentence(std::string_view timeText, double pTop,
-                             std::optional<double> qTop);
+std::string standingSentence(std::string_view timeText, double pTop, std::optional<double> qTop);
 
 // The sentence of step i of a run, of both walkers or of P alone.
 std::string standingSentenceAt(int i, bool withQ);

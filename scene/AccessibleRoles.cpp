@@ -1,10 +1,14 @@
 #include "AccessibleRoles.h"
 
+#ifdef LESSON_ATSPI
+#include "AtspiDescriptionEvents.h"
+#endif
+
+#include "ComboBoxAccessible.h"
 #include "Form1.h"
 #include "FrameBox.h"
 #include "GraphCanvas.h"
 #include "PictureBox.h"
-#include "SpeedBoxAccessible.h"
 
 #include <QAccessible>
 #include <QAccessibleWidget>
@@ -22,11 +26,8 @@ QAccessibleInterface *lessonInterface(const QString &, QObject *object) {
         return new QAccessibleWidget(frame, QAccessible::Grouping);
     if (auto *canvas = qobject_cast<GraphCanvas *>(object))
         return new QAccessibleWidget(canvas, QAccessible::Canvas);
-    if (auto *combo = qobject_cast<QComboBox *>(object)) {
-        const QVariant unit = combo->property(accessibleUnitProperty);
-        if (unit.isValid())
-            return new SpeedBoxAccessible(combo, unit.toString());
-    }
+    if (auto *combo = qobject_cast<QComboBox *>(object))
+        return new ComboBoxAccessible(combo);
     return nullptr;
 }
 
@@ -34,4 +35,7 @@ QAccessibleInterface *lessonInterface(const QString &, QObject *object) {
 
 void installAccessibleRoles() {
     QAccessible::installFactory(lessonInterface);
+#ifdef LESSON_ATSPI
+    sendDescriptionTextOnAtspi();
+#endif
 }

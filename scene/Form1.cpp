@@ -320,7 +320,7 @@ void Form1::nameForScreenReaders() {
         Combo1->setItemData(k, QStringLiteral("%1 ミリ秒").arg(Combo1->itemText(k)),
                             Qt::AccessibleTextRole);
     Combo1->setEditText(speed);
-    Combo1->setAccessibleDescription(QStringLiteral("各ステップの待ち時間（ミリ秒）"));
+    Combo1->setAccessibleDescription(QStringLiteral("ミリ秒、各ステップの待ち時間"));
     Text2->setAccessibleName(QStringLiteral("時間の値（分）"));
     Text3->setAccessibleName(QStringLiteral("２人の差の値（m）"));
     graph()->setAccessibleName(QStringLiteral("グラフ画面"));

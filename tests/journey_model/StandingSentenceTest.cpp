@@ -1,5 +1,5 @@
-#include "JourneyModel.h"
 #include "StandingSentence.h"
+#include "JourneyModel.h"
 
 #include <gtest/gtest.h>
 
@@ -18,7 +18,8 @@ struct Pause {
 // Worked out in the story's own units: P walks 80 m a minute for 20 minutes, rests 5, then
 // walks 64 m a minute; Q walks 64 m a minute throughout.
 const Pause pauses[] = {
-    {"the first manual pause of both walkers", 550, true, "5.0分：Ｐさん 400 m、Ｑさん 320 m、差 80 m"},
+    {"the first manual pause of both walkers", 550, true,
+     "5.0分：Ｐさん 400 m、Ｑさん 320 m、差 80 m"},
     {"both walkers at a quarter hour", 450, true, "15.0分：Ｐさん 1200 m、Ｑさん 960 m、差 240 m"},
     {"P starts to rest, the gap at its widest", 400, true,
      "20.0分：Ｐさん 1600 m、Ｑさん 1280 m、差 320 m"},
@@ -47,9 +48,9 @@ TEST(StandingSentenceTest, PausesAndRunEndsOfBothRunKinds) {
 TEST(StandingSentenceTest, EveryStepGivesTheStorysWholeMetresFromSingleOrDoubleTops) {
     for (int i = FirstWalk.first; i >= SecondWalk.last; --i) {
         const int walked = 600 - i;
-        const long long pFifths = i > Rest.first    ? 40LL * walked
+        const long long pFifths = i > Rest.first   ? 40LL * walked
                                   : i >= Rest.last ? 8000
-                                                    : 8000 + 32LL * (Rest.last - 1 - i);
+                                                   : 8000 + 32LL * (Rest.last - 1 - i);
         const long long qFifths = 32LL * walked;
         for (const bool stored : {false, true}) {
             const double p = stored ? double{Stored(PTop(i))} : PTop(i);

@@ -4,13 +4,14 @@
 
 class QComboBox;
 
-// How a screen reader meets a combo box whose text is a number of some unit: by its own
-// accessible name, whatever the platform's habit of naming a combo box by its text, with the
-// text and the unit as its value ("20 ミリ秒"). Its parts are those of any combo box: the list
+// How a screen reader meets a combo box: by its own accessible name where it has one, whatever
+// the platform's habit of naming a combo box by its text, and with its text followed by the unit
+// that the box's unit property gives ("20 ミリ秒") as its value. The unit is read when asked
+// for, so it may be given after the box is made. Its parts are those of any combo box: the list
 // (child 0) and, when editable, the field (child 1), which has the focus on the box's behalf.
-class SpeedBoxAccessible : public QAccessibleWidget {
+class ComboBoxAccessible : public QAccessibleWidget {
 public:
-    SpeedBoxAccessible(QComboBox *box, QString unit);
+    explicit ComboBoxAccessible(QComboBox *box);
 
     QString text(QAccessible::Text t) const override;
     QAccessible::State state() const override;
@@ -28,6 +29,4 @@ public:
 
 private:
     QComboBox *box() const;
-
-    QString unit_;
 };
