@@ -52,9 +52,9 @@ TEST(StandingSentenceTest, EveryStepGivesTheStorysWholeMetresFromSingleOrDoubleT
                                   : i >= Rest.last ? 8000
                                                    : 8000 + 32LL * (Rest.last - 1 - i);
         const long long qFifths = 32LL * walked;
-        for (const bool stored : {false, true}) {
-            const double p = stored ? double{Stored(PTop(i))} : PTop(i);
-            const double q = stored ? double{Stored(QTop(i))} : QTop(i);
+        for (const bool single : {false, true}) {
+            const double p = single ? double{stored(PTop(i))} : PTop(i);
+            const double q = single ? double{stored(QTop(i))} : QTop(i);
             EXPECT_EQ(metresFromStart(p), pFifths / 5) << "P at step " << i;
             EXPECT_EQ(metresFromStart(q), qFifths / 5) << "Q at step " << i;
             EXPECT_EQ(metresBetween(p, q), (pFifths - qFifths) / 5) << "gap at step " << i;

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "StepDisplay.h"
+#include "JourneyModel.h"
 
 #include <QObject>
 
