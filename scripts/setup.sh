@@ -6,6 +6,8 @@ set -euo pipefail
 packages=(cmake g++ make qt6-base-dev fonts-ipafont-gothic)
 if [[ "${1:-}" == "--tests" ]]; then
     packages+=(libgtest-dev libbenchmark-dev clang libclang-rt-14-dev)
+    # The screen-reader test: an X server, a D-Bus session and the accessibility bus.
+    packages+=(xvfb xdotool dbus-daemon dbus-x11 at-spi2-core python3-pyatspi)
 fi
 
 if ! command -v dpkg-query >/dev/null 2>&1; then
