@@ -3,6 +3,7 @@
 #include "JourneyModel.h"
 #include "RunStop.h"
 #include "StackGuard.h"
+#include "SpokenStanding.h"
 
 #include <QObject>
 
@@ -51,4 +52,5 @@ private:
     EventSeam &seam_;
     StackGuard guard_;
     RunStop stop_;
+    SpokenStanding standing_;
 };

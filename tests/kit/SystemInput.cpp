@@ -10,36 +10,60 @@ namespace {
 
 using Queued = QWindowSystemInterface::AsynchronousDelivery;
 
-// The window-system event state of the mouse: which buttons are down after this event.
-Qt::MouseButtons &held() {
-    static Qt::MouseButtons buttons;
-    return buttons;
+struct State {
+    Qt::MouseButtons held;
+    bool ownClock = false;
+    ulong time = 0;
+};
+
+State &state() {
+    static State s;
+    return s;
 }
 
-void mouse(QWidget *widget, QPoint at, Qt::MouseButtons state, Qt::MouseButton button,
-           QEvent::Type type) {
+// The time the next event carries; 0 lets Qt stamp it with the real time.
+ulong nextTime() {
+    State &s = state();
+    if (!s.ownClock)
+        return 0;
+    s.time += 1000;
+    return s.time;
+}
+
+QWindow *windowOf(QWidget *widget) {
+    return widget->window()->windowHandle();
+}
+
+void mouse(QWidget *widget, QPoint at, Qt::MouseButton button, QEvent::Type type) {
     QWidget *top = widget->window();
     const QPointF local = widget->mapTo(top, QPointF(at));
     const QPointF global = widget->mapToGlobal(QPointF(at));
-    QWindowSystemInterface::handleMouseEvent<Queued>(top->windowHandle(), local, global, state,
-                                                     button, type);
+    if (const ulong time = nextTime())
+        QWindowSystemInterface::handleMouseEvent<Queued>(windowOf(widget), time, local, global,
+                                                         state().held, button, type);
+    else
+        QWindowSystemInterface::handleMouseEvent<Queued>(windowOf(widget), local, global,
+                                                         state().held, button, type);
 }
 
 } // namespace
 
-void press(QWidget *widget, QPoint at, Qt::MouseButton button) {
-    held() |= button;
-    mouse(widget, at, held(), button, QEvent::MouseButtonPress);
+Qt::MouseButtons held() {
+    return state().held;
 }
 
-void move(QWidget *widget, QPoint at, Qt::MouseButtons buttons) {
-    held() = buttons;
-    mouse(widget, at, held(), Qt::NoButton, QEvent::MouseMove);
+void press(QWidget *widget, QPoint at, Qt::MouseButton button) {
+    state().held |= button;
+    mouse(widget, at, button, QEvent::MouseButtonPress);
+}
+
+void move(QWidget *widget, QPoint at) {
+    mouse(widget, at, Qt::NoButton, QEvent::MouseMove);
 }
 
 void release(QWidget *widget, QPoint at, Qt::MouseButton button) {
-    held() &= ~Qt::MouseButtons(button);
-    mouse(widget, at, held(), button, QEvent::MouseButtonRelease);
+    state().held &= ~Qt::MouseButtons(button);
+    mouse(widget, at, button, QEvent::MouseButtonRelease);
 }
 
 void click(QWidget *widget, QPoint at, Qt::MouseButton button) {
@@ -47,11 +71,32 @@ void click(QWidget *widget, QPoint at, Qt::MouseButton button) {
     release(widget, at, button);
 }
 
+void wheel(QWidget *widget, QPoint at, int notches) {
+    QWidget *top = widget->window();
+    const QPointF local = widget->mapTo(top, QPointF(at));
+    const QPointF global = widget->mapToGlobal(QPointF(at));
+    const QPoint angle(0, 120 * notches);
+    // Wheel events are always queued (Qt's default delivery).
+    if (const ulong time = nextTime())
+        QWindowSystemInterface::handleWheelEvent(windowOf(widget), time, local, global, QPoint(),
+                                                 angle);
+    else
+        QWindowSystemInterface::handleWheelEvent(windowOf(widget), local, global, QPoint(), angle);
+}
+
 void key(QWidget *widget, Qt::Key key, Qt::KeyboardModifiers modifiers, const QString &text) {
-    QWindow *window = widget->window()->windowHandle();
-    QWindowSystemInterface::handleKeyEvent<Queued>(window, QEvent::KeyPress, key, modifiers, text);
-    QWindowSystemInterface::handleKeyEvent<Queued>(window, QEvent::KeyRelease, key, modifiers,
-                                                   text);
+    QWindow *window = windowOf(widget);
+    for (const QEvent::Type type : {QEvent::KeyPress, QEvent::KeyRelease}) {
+        if (const ulong time = nextTime())
+            QWindowSystemInterface::handleKeyEvent<Queued>(window, time, type, key, modifiers,
+                                                           text);
+        else
+            QWindowSystemInterface::handleKeyEvent<Queued>(window, type, key, modifiers, text);
+    }
+}
+
+void useOwnClock() {
+    state().ownClock = true;
 }
 
 } // namespace SystemInput
