@@ -10,12 +10,12 @@
 
 namespace {
 
-// A new element of a line array: a hidden copy of element 0 as it is now, in the same container,
+// A new element of a line array of the graph area: a hidden copy of element 0 as it is now,
 // lying with the axes behind every other line.
-SceneLine *newElement(std::vector<SceneLine *> &array) {
+SceneLine *newElement(Canvas &area, std::vector<SceneLine *> &array) {
     SceneLine &first = *array.front();
-    auto *line = first.owner()->addBehind<SceneLine>(array.back(), first.color(),
-                                                     first.borderWidth(), first.style());
+    auto *line =
+        area.addBehind<SceneLine>(array.back(), first.color(), first.borderWidth(), first.style());
     line->setVisible(false);
     line->copyLookAndPlace(first);
     array.push_back(line);
@@ -31,7 +31,7 @@ void DrawAxes(Form1 &form) {
     timeAxis.setX2(720);
     timeAxis.setY2(504);
     for (form.StepCounter = 1; form.StepCounter <= 9; ++form.StepCounter) {
-        SceneLine *grid = newElement(form.Line7);
+        SceneLine *grid = newElement(*form.graph(), form.Line7);
         grid->setY1(504 - 50 * form.StepCounter);
         grid->setY2(504 - 50 * form.StepCounter);
         grid->setVisible(true);
@@ -45,7 +45,7 @@ void DrawAxes(Form1 &form) {
     distanceAxis.setX2(70);
     distanceAxis.setY2(53);
     for (form.StepCounter = 1; form.StepCounter <= 13; ++form.StepCounter) {
-        SceneLine *grid = newElement(form.Line8);
+        SceneLine *grid = newElement(*form.graph(), form.Line8);
         grid->setX1(70 + 50 * form.StepCounter);
         grid->setX2(70 + 50 * form.StepCounter);
         grid->setVisible(true);
