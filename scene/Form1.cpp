@@ -97,10 +97,6 @@ constexpr OptionPlace optionPlaces[] = {
 
 } // namespace
 
-int Value(const QAbstractButton *box) {
-    return box->isChecked() ? 1 : 0;
-}
-
 Form1::Form1(QWidget *parent) : Canvas(parent, windowBack) {
     setWindowTitle(QStringLiteral("４.比例と反比例 (by m.Tarvo)"));
     setFont(LessonFont::face(px12pt));
@@ -344,6 +340,5 @@ void Form1::nameForScreenReaders() {
 
 void Form1::closeEvent(QCloseEvent *event) {
     event->accept();
-    if (onClose)
-        onClose();
+    emit onClose();
 }
