@@ -41,7 +41,7 @@ Lesson::Lesson(EventSeam *seam)
     QObject::connect(f.Check4, &QCheckBox::clicked, &f, [&f] { Check4Click(f); });
     QObject::connect(f.Check6, &QCheckBox::clicked, &f, [&f] { Check6Click(f); });
     QObject::connect(f.end, &QPushButton::clicked, &f, [this] { quit(); });
-    f.onClose = [this] { quit(); };
+    QObject::connect(&f, &Form1::onClose, &f, [this] { quit(); });
 }
 
 Lesson::~Lesson() = default;

@@ -20,8 +20,8 @@
 
 namespace {
 
-constexpr int Longest = std::numeric_limits<std::int32_t>::max();
-constexpr int MostNegative = std::numeric_limits<std::int32_t>::min();
+constexpr int longest = std::numeric_limits<std::int32_t>::max();
+constexpr int mostNegative = std::numeric_limits<std::int32_t>::min();
 
 using Classroom = ScriptedLesson;
 
@@ -65,9 +65,9 @@ private slots:
         QTest::newRow("a point alone waits not at all") << "." << 0;
         QTest::newRow("a typographic minus is not a sign") << "−5" << 0;
         QTest::newRow("a number too large for a double waits the longest count")
-            << "1e999" << Longest;
+            << "1e999" << longest;
         QTest::newRow("a negative number too large for a double waits not at all")
-            << "-1e999" << MostNegative;
+            << "-1e999" << mostNegative;
         QTest::newRow("a number too small to tell from zero waits not at all") << "1e-999" << 0;
         QTest::newRow("a half rounds down to the even 2") << "2.5" << 2;
         QTest::newRow("a half rounds up to the even 4") << "3.5" << 4;
@@ -75,10 +75,10 @@ private slots:
         QTest::newRow("a unit after the number is ignored") << "20ms" << 20;
         QTest::newRow("a D exponent counts like an E") << "5D1" << 50;
         QTest::newRow("hexadecimal is read up to the x") << "0x10" << 0;
-        QTest::newRow("the most a count holds") << "2147483647" << Longest;
-        QTest::newRow("a half above the most a count holds saturates") << "2147483647.5" << Longest;
+        QTest::newRow("the most a count holds") << "2147483647" << longest;
+        QTest::newRow("a half above the most a count holds saturates") << "2147483647.5" << longest;
         QTest::newRow("a 100 000-digit number waits the longest count")
-            << ("1" + QString(99'999, u'0')) << Longest;
+            << ("1" + QString(99'999, u'0')) << longest;
         QTest::newRow("a number followed by 100 000 letters waits its count")
             << ("7" + QString(99'999, u'x')) << 7;
         QTest::newRow("a 100 000-digit fraction below a half waits not at all")
