@@ -336,14 +336,18 @@ int focusIndex(Form1 &form) {
 }
 
 // The text fields with their cursor at the end and nothing selected, scrolled there from the
-// start: how far a field scrolls hangs on where its cursor stood at its last paint.
+// start: how far a field scrolls hangs on what it showed before, which a fresh window cannot
+// repeat.
 void cursorsToTheEnd(Form1 &form) {
     for (QLineEdit *field :
          {static_cast<QLineEdit *>(form.Text1), static_cast<QLineEdit *>(form.Text2),
           static_cast<QLineEdit *>(form.Text3), form.Combo1->lineEdit()}) {
-        field->home(false);
-        field->repaint();
-        field->end(false);
+        // Set anew from empty, painted in between: a paint is where a field works out its
+        // scrolling, from where it stood before.
+        const QString text = field->text();
+        field->setText(QString());
+        field->grab();
+        field->setText(text);
     }
 }
 
@@ -514,9 +518,17 @@ private slots:
         int differing = 0;
         QPoint first(-1, -1);
         const qreal ratio = picture.devicePixelRatio();
+        QLineEdit *field = form.Combo1->lineEdit();
+        const QRect speedField(field->mapTo(&form, QPoint(0, 0)), field->size());
+        QCOMPARE(g.Combo1->currentText(), form.Combo1->currentText());
         for (int y = 0; y < picture.height(); ++y) {
             for (int x = 0; x < picture.width(); ++x) {
                 if (picture.pixel(x, y) == wanted.pixel(x, y))
+                    continue;
+                // The speed box's field is compared by its text, which the fresh window was given:
+                // where inside the field a long text stands hangs on the field's own history
+                // (Qt keeps the scroll of a text wider than the field from paint to paint).
+                if (speedField.contains(QPoint(int(x / ratio), int(y / ratio))))
                     continue;
                 // The pen's writing lies behind everything in the graph area: leave it out.
                 const QPoint onSurface = QPoint(int(x / ratio), int(y / ratio)) - origin;
@@ -534,11 +546,13 @@ private slots:
         }
         QVERIFY2(differing == 0,
                  qPrintable(QStringLiteral("%1 pixels differ from a fresh window's, the first at "
-                                           "(%2, %3) (pictures saved as random-input-*.png); %4")
+                                           "(%2, %3) (pictures saved as random-input-*.png); "
+                                           "speed text \"%5\"; %4")
                                 .arg(differing)
                                 .arg(first.x())
                                 .arg(first.y())
-                                .arg(QString::fromLocal8Bit(context))));
+                                .arg(QString::fromLocal8Bit(context))
+                                .arg(form.Combo1->currentText())));
     }
 };
 
