@@ -31,6 +31,7 @@
 #include <QRadioButton>
 #include <QtTest>
 
+#include <algorithm>
 #include <atomic>
 #include <chrono>
 #include <csignal>
@@ -335,20 +336,15 @@ int focusIndex(Form1 &form) {
     return at == controls.end() ? -1 : int(at - controls.begin());
 }
 
-// The text fields with their cursor at the end and nothing selected, scrolled there from the
-// start: how far a field scrolls hangs on what it showed before, which a fresh window cannot
-// repeat.
+// The window's text fields: the value boxes and the speed box's field.
+std::vector<QLineEdit *> textFields(Form1 &form) {
+    return {form.Text1, form.Text2, form.Text3, form.Combo1->lineEdit()};
+}
+
+// The text fields with their cursor at the end and nothing selected.
 void cursorsToTheEnd(Form1 &form) {
-    for (QLineEdit *field :
-         {static_cast<QLineEdit *>(form.Text1), static_cast<QLineEdit *>(form.Text2),
-          static_cast<QLineEdit *>(form.Text3), form.Combo1->lineEdit()}) {
-        // Set anew from empty, painted in between: a paint is where a field works out its
-        // scrolling, from where it stood before.
-        const QString text = field->text();
-        field->setText(QString());
-        field->grab();
-        field->setText(text);
-    }
+    for (QLineEdit *field : textFields(form))
+        field->end(false);
 }
 
 void closePopups() {
@@ -518,17 +514,24 @@ private slots:
         int differing = 0;
         QPoint first(-1, -1);
         const qreal ratio = picture.devicePixelRatio();
-        QLineEdit *field = form.Combo1->lineEdit();
-        const QRect speedField(field->mapTo(&form, QPoint(0, 0)), field->size());
+        // A text wider than its field is compared as text, which the fresh window was given:
+        // where inside the field it stands hangs on the field's own history (Qt keeps the
+        // sideways scroll of such a text from paint to paint).
+        std::vector<QRect> scrolledFields;
+        for (QLineEdit *field : textFields(form)) {
+            if (field->fontMetrics().horizontalAdvance(field->text()) + 8 > field->width())
+                scrolledFields.emplace_back(field->mapTo(&form, QPoint(0, 0)), field->size());
+        }
         QCOMPARE(g.Combo1->currentText(), form.Combo1->currentText());
+        QCOMPARE(g.Text2->text(), form.Text2->text());
+        QCOMPARE(g.Text3->text(), form.Text3->text());
         for (int y = 0; y < picture.height(); ++y) {
             for (int x = 0; x < picture.width(); ++x) {
                 if (picture.pixel(x, y) == wanted.pixel(x, y))
                     continue;
-                // The speed box's field is compared by its text, which the fresh window was given:
-                // where inside the field a long text stands hangs on the field's own history
-                // (Qt keeps the scroll of a text wider than the field from paint to paint).
-                if (speedField.contains(QPoint(int(x / ratio), int(y / ratio))))
+                const QPoint at(int(x / ratio), int(y / ratio));
+                if (std::any_of(scrolledFields.begin(), scrolledFields.end(),
+                                [at](const QRect &field) { return field.contains(at); }))
                     continue;
                 // The pen's writing lies behind everything in the graph area: leave it out.
                 const QPoint onSurface = QPoint(int(x / ratio), int(y / ratio)) - origin;
