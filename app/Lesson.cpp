@@ -31,7 +31,7 @@ Lesson::Lesson(EventSeam *seam)
     runs_ = std::make_unique<Runs>(f, *seam_);
     pen_ = std::make_unique<Pen>(f);
     InitialScreen(f);
-    keys_ = std::make_unique<ClassroomKeys>(f);
+    keys_ = std::make_unique<ClassroomKeys>(f, *runs_);
     trimmer_ = std::make_unique<HeapTrimmer>(*runs_, HeapTrimmer::returnFreedPages);
 
     QObject::connect(f.Command3, &QPushButton::clicked, &f, [&f] { InitialScreen(f); });

@@ -6,6 +6,7 @@
 #include "GraphCanvas.h"
 #include "JourneyModel.h"
 #include "LessonFont.h"
+#include "ListFollowsText.h"
 #include "PictureBox.h"
 #include "SceneImage.h"
 #include "SceneLabel.h"
@@ -179,6 +180,7 @@ void Form1::buildWindowControls() {
     Combo1->addItems({QStringLiteral("0"), QStringLiteral("5"), QStringLiteral("10"),
                       QStringLiteral("20"), QStringLiteral("50")});
     Combo1->setEditText(QStringLiteral("20"));
+    listFollowsText(*Combo1);
 
     Command3 = addButton(this, 16, 64, 89, 33, QStringLiteral("初期画面"), 0x80FF80);
 
