@@ -387,12 +387,13 @@ def check_focus_follows_tab(session, listener):
     for key, (role, name) in moves:
         mark = len(listener.focus)
         subprocess.run(["xdotool", "key", key], check=True)
-        wait_for(lambda: len(listener.focus) > mark,
-                 "a focus event after %s towards %s %r" % (key, role, name))
-        pump(0.05)
-        gained = listener.focus[mark:]
-        if not check(gained[-1] == (role, name),
-                     "%s gave the focus to %r, not %s %r" % (key, gained, role, name)):
+        # The focus may pass through a part on its way (a box and its field): what counts is
+        # where it comes to rest.
+        try:
+            wait_for(lambda: listener.focus[mark:] and listener.focus[-1] == (role, name),
+                     "the focus on %s %r after %s" % (role, name, key))
+        except AssertionError as error:
+            check(False, "%s; it went to %r" % (error, listener.focus[mark:]))
             return
 
 
