@@ -45,7 +45,6 @@
 #if defined(__SANITIZE_ADDRESS__)
 #include <sanitizer/common_interface_defs.h>
 #endif
-#include <unistd.h>
 
 namespace {
 
@@ -64,8 +63,8 @@ struct Trace {
                       static_cast<unsigned long long>(seed), event.load());
     }
     void write() const {
-        const ssize_t written = ::write(2, line, std::strlen(line));
-        (void)written;
+        std::fputs(line, stderr);
+        std::fflush(stderr);
     }
 };
 
@@ -375,7 +374,9 @@ private slots:
         qInfo("seed %llu", static_cast<unsigned long long>(trace.seed));
         std::signal(SIGSEGV, onFatalSignal);
         std::signal(SIGABRT, onFatalSignal);
+#if defined(SIGBUS)
         std::signal(SIGBUS, onFatalSignal);
+#endif
         std::signal(SIGFPE, onFatalSignal);
 #if defined(__SANITIZE_ADDRESS__)
         __sanitizer_set_death_callback(onSanitizerDeath);

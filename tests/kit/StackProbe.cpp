@@ -21,10 +21,11 @@ constexpr std::size_t GuardPage = 4096;
 #define LESSON_NO_SANITIZE
 #endif
 
+// From the top down: a stack that grows page by page (Windows' guard page) is touched in order.
 LESSON_NO_SANITIZE void paint(std::uintptr_t from, std::uintptr_t to) {
-    for (auto *p = reinterpret_cast<volatile unsigned char *>(from);
-         p < reinterpret_cast<volatile unsigned char *>(to); ++p)
-        *p = Paint;
+    for (auto *p = reinterpret_cast<volatile unsigned char *>(to);
+         p > reinterpret_cast<volatile unsigned char *>(from);)
+        *--p = Paint;
 }
 
 LESSON_NO_SANITIZE std::uintptr_t lowestTouched(std::uintptr_t from, std::uintptr_t to) {
