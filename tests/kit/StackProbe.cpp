@@ -10,8 +10,9 @@ namespace {
 constexpr unsigned char Paint = 0xA5;
 // Kept clear below the caller's frame: the frames of the calls made from here to paint.
 constexpr std::size_t Clearance = 4096;
-// The lowest page is left alone: on some systems it is the guard page.
-constexpr std::size_t GuardPage = 4096;
+// The lowest stretch is left alone: Windows keeps guard pages there, and touching them is an
+// overflow however the stack is used.
+constexpr std::size_t GuardPages = 64 * 1024;
 
 // Plain loops over memory below the stack pointer, which no sanitizer must check (the region
 // is nobody's frame).
@@ -40,7 +41,7 @@ LESSON_NO_SANITIZE std::uintptr_t lowestTouched(std::uintptr_t from, std::uintpt
 Use measure(const ThreadStack &stack, std::size_t span, const std::function<void()> &work) {
     const std::uintptr_t here = LESSON_STACK_POINTER();
     const std::uintptr_t top = here - Clearance;
-    const std::uintptr_t bottom = std::max(stack.low + GuardPage, top - std::min(top, span));
+    const std::uintptr_t bottom = std::max(stack.low + GuardPages, top - std::min(top, span));
     paint(bottom, top);
     work();
     const std::uintptr_t touched = lowestTouched(bottom, top);
