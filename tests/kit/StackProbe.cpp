@@ -10,9 +10,13 @@ namespace {
 constexpr unsigned char Paint = 0xA5;
 // Kept clear below the caller's frame: the frames of the calls made from here to paint.
 constexpr std::size_t Clearance = 4096;
-// The lowest stretch is left alone: Windows keeps guard pages there, and touching them is an
-// overflow however the stack is used.
-constexpr std::size_t GuardPages = 64 * 1024;
+// The lowest pages are left alone: they are the guard page, and on Windows also the pages kept for
+// handling a stack overflow, which touching them raises.
+#if defined(_WIN32)
+constexpr std::size_t GuardPage = 16 * 4096;
+#else
+constexpr std::size_t GuardPage = 4096;
+#endif
 
 // Plain loops over memory below the stack pointer, which no sanitizer must check (the region
 // is nobody's frame).
@@ -22,7 +26,8 @@ constexpr std::size_t GuardPages = 64 * 1024;
 #define LESSON_NO_SANITIZE
 #endif
 
-// From the top down: a stack that grows page by page (Windows' guard page) is touched in order.
+// Downwards, page after page, as a growing stack is touched: Windows commits its stack one guard
+// page at a time and takes a touch further down for an overflow.
 LESSON_NO_SANITIZE void paint(std::uintptr_t from, std::uintptr_t to) {
     for (auto *p = reinterpret_cast<volatile unsigned char *>(to);
          p > reinterpret_cast<volatile unsigned char *>(from);)
@@ -41,7 +46,7 @@ LESSON_NO_SANITIZE std::uintptr_t lowestTouched(std::uintptr_t from, std::uintpt
 Use measure(const ThreadStack &stack, std::size_t span, const std::function<void()> &work) {
     const std::uintptr_t here = LESSON_STACK_POINTER();
     const std::uintptr_t top = here - Clearance;
-    const std::uintptr_t bottom = std::max(stack.low + GuardPages, top - std::min(top, span));
+    const std::uintptr_t bottom = std::max(stack.low + GuardPage, top - std::min(top, span));
     paint(bottom, top);
     work();
     const std::uintptr_t touched = lowestTouched(bottom, top);
