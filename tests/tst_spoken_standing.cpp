@@ -70,6 +70,9 @@ QStringList silenceThen(const QStringList &sentences) {
 
 } // namespace
 
+Q_DECLARE_METATYPE(FaceButton *Form1::*)
+Q_DECLARE_METATYPE(std::function<void(Form1 &)>)
+
 class TestSpokenStanding : public QObject {
     Q_OBJECT
 
@@ -151,9 +154,6 @@ private slots:
         QCOMPARE(room.heard, expected);
     }
 };
-
-Q_DECLARE_METATYPE(FaceButton *Form1::*)
-Q_DECLARE_METATYPE(std::function<void(Form1 &)>)
 
 QTEST_MAIN(TestSpokenStanding)
 #include "tst_spoken_standing.moc"
