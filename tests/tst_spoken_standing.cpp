@@ -8,6 +8,11 @@
 #include <QCheckBox>
 #include <QtTest>
 
+#include <functional>
+
+Q_DECLARE_METATYPE(FaceButton *Form1::*)
+Q_DECLARE_METATYPE(std::function<void(Form1 &)>)
+
 namespace {
 
 // What a screen reader focused on the graph area would find there, noted at every pass of event
@@ -69,9 +74,6 @@ QStringList silenceThen(const QStringList &sentences) {
 }
 
 } // namespace
-
-Q_DECLARE_METATYPE(FaceButton *Form1::*)
-Q_DECLARE_METATYPE(std::function<void(Form1 &)>)
 
 class TestSpokenStanding : public QObject {
     Q_OBJECT
