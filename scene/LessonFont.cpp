@@ -7,10 +7,22 @@
 
 namespace LessonFont {
 
+namespace {
+QStringList &families() {
+    static QStringList list{QStringLiteral("ＭＳ Ｐゴシック"), QStringLiteral("MS PGothic"),
+                            QStringLiteral("IPAPGothic"), QStringLiteral("IPA Pゴシック")};
+    return list;
+}
+} // namespace
+
+void preferFamily(const QString &family) {
+    families().removeAll(family);
+    families().prepend(family);
+}
+
 QFont face(int pixelSize, bool bold) {
     QFont font;
-    font.setFamilies({QStringLiteral("ＭＳ Ｐゴシック"), QStringLiteral("MS PGothic"),
-                      QStringLiteral("IPAPGothic"), QStringLiteral("IPA Pゴシック")});
+    font.setFamilies(families());
     font.setPixelSize(pixelSize);
     font.setWeight(bold ? QFont::Bold : QFont::Normal);
     font.setItalic(false);

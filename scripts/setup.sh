@@ -3,7 +3,7 @@
 # Usage: scripts/setup.sh [--tests]
 set -euo pipefail
 
-packages=(cmake g++ make qt6-base-dev fonts-ipafont-gothic)
+packages=(cmake g++ make qt6-base-dev fonts-ipafont-gothic libfast-float-dev libfmt-dev)
 if [[ "${1:-}" == "--tests" ]]; then
     packages+=(libgtest-dev libbenchmark-dev clang libclang-rt-14-dev)
 fi
