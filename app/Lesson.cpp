@@ -16,14 +16,14 @@
 #include <cstdio>
 #include <cstdlib>
 
-void QuitNow() {
+void quitNow() {
     std::fflush(nullptr);
     // No unwinding: a run may be waiting several handlers deep, and nothing is saved.
     std::_Exit(0);
 }
 
 Lesson::Lesson(EventSeam *seam)
-    : quit(QuitNow), ownSeam_(seam ? nullptr : std::make_unique<QtEventSeam>()),
+    : quit(quitNow), ownSeam_(seam ? nullptr : std::make_unique<QtEventSeam>()),
       seam_(seam ? seam : ownSeam_.get()), form_(std::make_unique<Form1>()) {
     Form1 &f = *form_;
     // Load: coordinates are pixels throughout, so there is no unit to set.
@@ -32,7 +32,7 @@ Lesson::Lesson(EventSeam *seam)
     pen_ = std::make_unique<Pen>(f);
     InitialScreen(f);
     keys_ = std::make_unique<ClassroomKeys>(f);
-    trimmer_ = std::make_unique<HeapTrimmer>(f, HeapTrimmer::returnFreedPages);
+    trimmer_ = std::make_unique<HeapTrimmer>(*runs_, HeapTrimmer::returnFreedPages);
 
     QObject::connect(f.Command3, &QPushButton::clicked, &f, [&f] { InitialScreen(f); });
     QObject::connect(f.Check1, &QCheckBox::clicked, &f, [&f] { Check1Click(f); });

@@ -3,7 +3,7 @@
 #include <QApplication>
 #include <QIcon>
 
-void PrepareLessonApplication() {
+void prepareLessonApplication() {
     QApplication::setStyle(QStringLiteral("Fusion"));
     QIcon icon;
     for (int size : {16, 32, 48, 64, 128})

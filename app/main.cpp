@@ -10,7 +10,7 @@
 
 int main(int argc, char *argv[]) {
     QApplication app(argc, argv);
-    PrepareLessonApplication();
+    prepareLessonApplication();
 #ifdef __EMSCRIPTEN__
     BrowserPage::loadFace();
     // Lives past main: in the page, exec() hands control to the browser and main never returns.

@@ -14,9 +14,8 @@ ln -sfn /usr/include/fast_float "$build/include/fast_float"
 ln -sfn /usr/include/fmt "$build/include/fmt"
 
 gtest=/usr/src/googletest/googletest
-flags=(-std=c++20 -O2 -Wall -Wextra -Ijourney -I"$build/include" -DFMT_HEADER_ONLY)
-sources=(journey/JourneyModel.cpp journey/NumberText.cpp
-    tests/journey_model/JourneyModelTest.cpp tests/journey_model/NumberTextTest.cpp)
+flags=(-std=c++20 -O2 -Wall -Wextra -Ijourney/model -I"$build/include" -DFMT_HEADER_ONLY)
+sources=(journey/model/*.cpp tests/journey_model/*.cpp)
 objects=()
 pids=()
 for source in "${sources[@]}" "$gtest/src/gtest-all.cc" "$gtest/src/gtest_main.cc"; do
