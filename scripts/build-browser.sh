@@ -75,3 +75,32 @@ build_qt_wasm() {
 qt_prefix=$(qt_cached_build wasm "$qt_options" build_qt_wasm)
 echo "browser: Qt for WebAssembly in $qt_prefix"
 [[ "${LESSON_BROWSER_QT_ONLY:-}" == 1 ]] && exit 0
+
+# The lesson, built against that Qt. fast_float and {fmt} are header-only: only their own headers
+# are handed over, never the host's C library's.
+build=${LESSON_BROWSER_BUILD:-build/browser}
+mkdir -p "$build/include"
+ln -sfn /usr/include/fast_float "$build/include/fast_float"
+ln -sfn /usr/include/fmt "$build/include/fmt"
+"$qt_prefix/bin/qt-cmake" -S . -B "$build/lesson" -G Ninja -DCMAKE_BUILD_TYPE=Release \
+    -DLESSON_BUILD_TESTS=OFF -DLESSON_BUILD_BENCH=OFF \
+    -DLESSON_FAST_FLOAT_INCLUDE_DIR="$root/$build/include" -DLESSON_FMT_INCLUDE_DIR="$root/$build/include" >/dev/null
+cmake --build "$build/lesson" --parallel "$(nproc)" --target proportion-lesson
+
+# The folder: the page, the program, the face and its licence; then a zip of it.
+rm -rf "$out"
+mkdir -p "$out"
+cp scripts/browser/index.html "$out/index.html"
+cp "$build/lesson/app/proportion-lesson.js" "$build/lesson/app/proportion-lesson.wasm" "$out/"
+scripts/browser/make-face.py "$root" "$build/face"
+cp "$build/face/LessonPGothic.ttf" "$build/face/LICENSE-LessonPGothic.txt" "$out/"
+zip_file="$(dirname "$out")/proportion-lesson-browser.zip"
+rm -f "$zip_file"
+(cd "$(dirname "$out")" && zip -q -9 -r "$(basename "$zip_file")" "$(basename "$out")")
+
+raw=$(du -cb "$out"/* | tail -n1 | cut -f1)
+compressed=0
+for file in "$out"/*; do
+    compressed=$((compressed + $(gzip -9 -c "$file" | wc -c)))
+done
+echo "browser: $out ($raw bytes; $compressed bytes with gzip -9), $zip_file"

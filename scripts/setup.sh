@@ -5,7 +5,7 @@ set -euo pipefail
 
 packages=(cmake g++ make qt6-base-dev fonts-ipafont-gothic libfast-float-dev libfmt-dev)
 if [[ "${1:-}" == "--tests" ]]; then
-    packages+=(libgtest-dev libbenchmark-dev clang libclang-rt-14-dev)
+    packages+=(libgtest-dev libbenchmark-dev clang libclang-rt-14-dev fonttools qt6-translations-l10n)
 fi
 
 if ! command -v dpkg-query >/dev/null 2>&1; then
