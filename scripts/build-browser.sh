@@ -80,11 +80,12 @@ echo "browser: Qt for WebAssembly in $qt_prefix"
 # are handed over, never the host's C library's.
 build=${LESSON_BROWSER_BUILD:-build/browser}
 mkdir -p "$build/include"
+build=$(realpath "$build")
 ln -sfn /usr/include/fast_float "$build/include/fast_float"
 ln -sfn /usr/include/fmt "$build/include/fmt"
 "$qt_prefix/bin/qt-cmake" -S . -B "$build/lesson" -G Ninja -DCMAKE_BUILD_TYPE=Release \
     -DLESSON_BUILD_TESTS=OFF -DLESSON_BUILD_BENCH=OFF \
-    -DLESSON_FAST_FLOAT_INCLUDE_DIR="$root/$build/include" -DLESSON_FMT_INCLUDE_DIR="$root/$build/include" >/dev/null
+    -DLESSON_FAST_FLOAT_INCLUDE_DIR="$build/include" -DLESSON_FMT_INCLUDE_DIR="$build/include" >/dev/null
 cmake --build "$build/lesson" --parallel "$(nproc)" --target proportion-lesson
 
 # The folder: the page, the program, the face and its licence; then a zip of it.

@@ -4,7 +4,7 @@
 #   scripts/browser/model-tests.sh [BUILD_DIR]     (default: build/browser/model-tests)
 set -euo pipefail
 cd "$(dirname "$0")/../.."
-build=${1:-build/browser/model-tests}
+build=${1:-${LESSON_BROWSER_BUILD:-build/browser}/model-tests}
 source scripts/qt-cache.sh
 qt_need_packages emscripten node-acorn libgtest-dev libfast-float-dev libfmt-dev
 export NODE_PATH=/usr/share/nodejs
