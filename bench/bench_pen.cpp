@@ -72,7 +72,7 @@ void PenStroke(benchmark::State &state) {
     QTest::mouseClick(form.Option1[choice == 0 ? 4 : 0], Qt::LeftButton);
     QTest::mouseClick(form.Option1[choice], Qt::LeftButton);
     QWindow *window = form.windowHandle();
-    const QPoint offset(282, 98);
+    const QPoint offset = form.graph()->mapTo(&form, QPoint(0, 0));
     PaintCounter counter;
     form.graph()->installEventFilter(&counter);
 

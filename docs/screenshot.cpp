@@ -6,6 +6,7 @@
 #include "FaceButton.h"
 #include "Form1.h"
 #include "Lesson.h"
+#include "LessonApplication.h"
 #include "TextBox.h"
 
 #include <QApplication>
@@ -27,7 +28,7 @@ int main(int argc, char *argv[]) {
         std::fprintf(stderr, "usage: screenshot <output.png>\n");
         return 2;
     }
-    QApplication::setStyle(QStringLiteral("Fusion"));
+    prepareLessonApplication();
     const QString output = QString::fromLocal8Bit(argv[1]);
 
     Lesson lesson;
