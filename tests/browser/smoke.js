@@ -214,6 +214,7 @@ function inkBlocks(picture, [left, top, width, height], back) {
 
   // At speed "20" a run moves on between two looks with no input between them.
   await click(places.buttons.autoPQ);
+  const runStart = Date.now();
   await sleep(1000);
   const first = await shot();
   await sleep(500);
@@ -230,6 +231,7 @@ function inkBlocks(picture, [left, top, width, height], back) {
   console.log(`figure - CPU during a run at "20": renderer ${percent(runCpu.renderer)}, browser and GPU processes ${percent(runCpu.gpu)}`);
   await waitFor("the run at \"20\" ends with both walkers at the lake",
     (p) => at(pTop(p), places.tops.lakeP) && at(qTop(p), places.tops.lakeQ), 20000);
+  console.log(`figure - a run of 501 steps at "20" took about ${Date.now() - runStart} ms (10020 ms of delays)`);
 
   // A run pressed during another nests: P alone starts afresh (Q back at the start), and when
   // it ends the first run carries on and brings Q to the lake too.
