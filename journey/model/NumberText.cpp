@@ -1,6 +1,8 @@
 #include "NumberText.h"
 
 #include <fast_float/fast_float.h>
+// {fmt} is used header-only, so every build of this file, whatever the target, has the same code.
+#define FMT_HEADER_ONLY
 #include <fmt/format.h>
 
 #include <charconv>

@@ -14,7 +14,7 @@ ln -sfn /usr/include/fast_float "$build/include/fast_float"
 ln -sfn /usr/include/fmt "$build/include/fmt"
 
 gtest=/usr/src/googletest/googletest
-flags=(-std=c++20 -O2 -Wall -Wextra -Ijourney/model -I"$build/include" -DFMT_HEADER_ONLY)
+flags=(-std=c++20 -O2 -Wall -Wextra -Ijourney/model -I"$build/include")
 sources=(journey/model/*.cpp tests/journey_model/*.cpp)
 objects=()
 pids=()
