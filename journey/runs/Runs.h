@@ -1,6 +1,7 @@
 #pragma once
 
 #include "JourneyModel.h"
+#include "SpokenStanding.h"
 
 #include <QObject>
 
@@ -33,4 +34,5 @@ signals:
 private:
     Form1 &form_;
     EventSeam &seam_;
+    SpokenStanding standing_;
 };
