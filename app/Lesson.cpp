@@ -31,7 +31,7 @@ Lesson::Lesson(EventSeam *seam)
     runs_ = std::make_unique<Runs>(f, *seam_);
     pen_ = std::make_unique<Pen>(f);
     InitialScreen(f);
-    keys_ = std::make_unique<ClassroomKeys>(f);
+    keys_ = std::make_unique<ClassroomKeys>(f, *runs_);
     trimmer_ = std::make_unique<HeapTrimmer>(*runs_, HeapTrimmer::returnFreedPages);
 
     QObject::connect(f.Command3, &QPushButton::clicked, &f, [&f] { InitialScreen(f); });
@@ -41,7 +41,7 @@ Lesson::Lesson(EventSeam *seam)
     QObject::connect(f.Check4, &QCheckBox::clicked, &f, [&f] { Check4Click(f); });
     QObject::connect(f.Check6, &QCheckBox::clicked, &f, [&f] { Check6Click(f); });
     QObject::connect(f.end, &QPushButton::clicked, &f, [this] { quit(); });
-    f.onClose = [this] { quit(); };
+    QObject::connect(&f, &Form1::onClose, &f, [this] { quit(); });
 }
 
 Lesson::~Lesson() = default;

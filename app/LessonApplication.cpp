@@ -1,5 +1,7 @@
 #include "LessonApplication.h"
 
+#include "QtTranslation.h"
+
 #include <QApplication>
 #include <QIcon>
 
@@ -12,4 +14,5 @@ void prepareLessonApplication() {
     QApplication::setWindowIcon(icon);
     // Lets the desktop match the window to the installed entry and its icon.
     QGuiApplication::setDesktopFileName(QStringLiteral("proportion-lesson"));
+    installQtTranslation();
 }

@@ -3,8 +3,11 @@
 #include <QPaintEvent>
 #include <QPainter>
 
+#include <cassert>
+#include <cmath>
+
 namespace {
-// From about this height on, Qt's raster engine spreads a fill over its thread pool.
+// From about this height on, Qt's raster engine spreads a blend over its thread pool.
 constexpr int tallRows = 64;
 } // namespace
 
@@ -17,7 +20,18 @@ int Canvas::indexOf(const SceneItem *item) const {
         if (items_[k].get() == item)
             return static_cast<int>(k);
     }
-    return static_cast<int>(items_.size()) - 1;
+    assert(!"the item is not in this container");
+    return static_cast<int>(items_.size());
+}
+
+void Canvas::keepInStaticLayer(const SceneItem *front) {
+    layerFrontItem_ = front;
+    layerValid_ = false;
+    update();
+}
+
+int Canvas::layerFront() const {
+    return layerFrontItem_ ? indexOf(layerFrontItem_) : static_cast<int>(items_.size());
 }
 
 void Canvas::repaintArea(const QRect &area) {
@@ -26,51 +40,81 @@ void Canvas::repaintArea(const QRect &area) {
         update(clipped);
 }
 
-void Canvas::repaintRegion(const QRegion &region) {
+void Canvas::repaintItem(const SceneItem &item, const QRegion &region) {
     if (region.isEmpty())
         return;
-    if (rect().contains(region.boundingRect())) {
+    if (layerValid_ && layerFrontItem_ && indexOf(&item) >= layerFront())
+        layerValid_ = false;
+    if (rect().contains(region.boundingRect()))
         update(region);
-        return;
-    }
-    update(region.intersected(rect()));
+    else
+        update(region.intersected(rect()));
 }
 
 void Canvas::paintBackground(QPainter &painter, const QRect &clip) const {
     painter.fillRect(clip, back_);
 }
 
-void Canvas::paintScene(QPainter &painter, const QRegion &clip) const {
-    // The painter is clipped to the region already; leaving out the objects that miss it spares
-    // drawing what would be clipped away, such as the text of a label beside a slanting line.
-    // Against the whole region Qt fills a tall rect span by span and hands it to its worker
-    // threads, which costs more than it saves; as the only clip it is one plain fill.
-    bool clipChanged = false;
+void Canvas::paintStaticLayer(qreal ratio, qreal scale) {
+    // At the resolution of the device, and of the scale the painter draws at, so that copying
+    // it maps one pixel to one pixel.
+    const qreal pixels = ratio * scale;
+    const QSize size(int(std::ceil(width() * pixels)), int(std::ceil(height() * pixels)));
+    const bool opaque = backgroundInStaticLayer();
+    if (layer_.size() != size)
+        layer_ = QImage(size, opaque ? QImage::Format_RGB32 : QImage::Format_ARGB32_Premultiplied);
+    layer_.setDevicePixelRatio(ratio);
+    layer_.fill(Qt::transparent);
+    QPainter painter(&layer_);
+    painter.scale(scale, scale);
+    const QRegion whole(rect());
+    if (opaque)
+        paintBackground(painter, rect());
+    for (int k = static_cast<int>(items_.size()) - 1, front = layerFront(); k >= front; --k) {
+        if (items_[k]->isVisible())
+            items_[k]->paint(painter, whole);
+    }
+    layerScale_ = scale;
+    layerValid_ = true;
+}
+
+void Canvas::paintScene(QPainter &painter, const QRegion &clip) {
+    const int front = layerFront();
+    const bool layered = front < static_cast<int>(items_.size());
+    const qreal ratio = painter.device()->devicePixelRatioF();
+    const qreal scale = painter.worldTransform().m11();
+    if (layered && (!layerValid_ || layer_.devicePixelRatio() != ratio || layerScale_ != scale))
+        paintStaticLayer(ratio, scale);
+    // What lies beneath the objects in front, rectangle by rectangle of the clip. Under a clip
+    // of many rectangles Qt blends a tall one span by span on its worker threads, which costs
+    // far more than it saves; as the only clip it is one plain copy. Narrowing the clip costs
+    // too, so only tall rectangles get a clip of their own.
+    const qreal pixels = ratio * scale;
+    bool narrowed = false;
     for (const QRect &part : clip) {
         if (part.height() >= tallRows) {
             painter.setClipRect(part);
-            clipChanged = true;
-        } else if (clipChanged) {
+            narrowed = true;
+        } else if (narrowed) {
             painter.setClipRegion(clip);
-            clipChanged = false;
+            narrowed = false;
         }
-        paintBackground(painter, part);
+        if (!layered || !backgroundInStaticLayer())
+            paintBackground(painter, part);
+        if (layered)
+            painter.drawImage(QRectF(part), layer_,
+                              QRectF(part.x() * pixels, part.y() * pixels, part.width() * pixels,
+                                     part.height() * pixels));
     }
-    // Objects see the region as the painter's clip, so they can tell what is to be painted.
-    if (clipChanged || !painter.hasClipping())
+    // The objects in front of the layer, back to front; those that miss the clip would be
+    // clipped away whole.
+    if (narrowed || !painter.hasClipping())
         painter.setClipRegion(clip);
-    paintItems(painter, clip);
-}
-
-void Canvas::paintItems(QPainter &painter, const QRegion &clip) const {
-    paintClip_ = clip;
-    painting_ = true;
-    for (auto it = items_.rbegin(); it != items_.rend(); ++it) {
-        const SceneItem &item = **it;
+    for (int k = front - 1; k >= 0; --k) {
+        const SceneItem &item = *items_[k];
         if (item.isVisible() && clip.intersects(item.area()))
-            item.paint(painter);
+            item.paint(painter, clip);
     }
-    painting_ = false;
 }
 
 void Canvas::paintEvent(QPaintEvent *event) {

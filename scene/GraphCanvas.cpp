@@ -10,27 +10,6 @@
 namespace {
 constexpr QSize innerSize(725, 573);
 
-int buttonCode(Qt::MouseButtons buttons) {
-    int code = 0;
-    if (buttons & Qt::LeftButton)
-        code |= 1;
-    if (buttons & Qt::RightButton)
-        code |= 2;
-    if (buttons & Qt::MiddleButton)
-        code |= 4;
-    return code;
-}
-
-int shiftCode(Qt::KeyboardModifiers modifiers) {
-    int code = 0;
-    if (modifiers & Qt::ShiftModifier)
-        code |= 1;
-    if (modifiers & Qt::ControlModifier)
-        code |= 2;
-    if (modifiers & Qt::AltModifier)
-        code |= 4;
-    return code;
-}
 } // namespace
 
 GraphCanvas::GraphCanvas(QWidget *parent) : Canvas(parent, Qt::white) {
@@ -98,19 +77,13 @@ void GraphCanvas::paintBackground(QPainter &painter, const QRect &clip) const {
 }
 
 void GraphCanvas::mousePressEvent(QMouseEvent *event) {
-    const QPointF at = event->position();
-    emit mouseDown(buttonCode(event->button()), shiftCode(event->modifiers()), float(at.x()),
-                   float(at.y()));
+    emit mouseDown(event->button(), event->modifiers(), event->position());
 }
 
 void GraphCanvas::mouseMoveEvent(QMouseEvent *event) {
-    const QPointF at = event->position();
-    emit mouseMove(buttonCode(event->buttons()), shiftCode(event->modifiers()), float(at.x()),
-                   float(at.y()));
+    emit mouseMove(event->buttons(), event->modifiers(), event->position());
 }
 
 void GraphCanvas::mouseReleaseEvent(QMouseEvent *event) {
-    const QPointF at = event->position();
-    emit mouseUp(buttonCode(event->button()), shiftCode(event->modifiers()), float(at.x()),
-                 float(at.y()));
+    emit mouseUp(event->button(), event->modifiers(), event->position());
 }
