@@ -297,6 +297,26 @@ function inkBlocks(picture, [left, top, width, height], back) {
   check(red(300) > 150, "a mouse stroke lands on the graph area");
   check(red(350) > 150, "a finger stroke lands on the graph area");
 
+  // Esc ends every run, the manual one waiting at its pause too.
+  await page.keyboard.press("Escape");
+
+  // Presses far past the deepest nesting the page can carry are refused, not a crash: the
+  // runs then unwind at speed "0" and a new run still moves.
+  await setSpeed("20");
+  await click(places.buttons.initial);
+  for (let k = 0; k < 400; ++k) await click(places.buttons.autoPQ);
+  await sleep(1000);
+  await setSpeed("0");
+  await waitFor("hundreds of nested runs unwind and end with both walkers at the lake",
+    (p) => at(pTop(p), places.tops.lakeP) && at(qTop(p), places.tops.lakeQ), 30000);
+  await setSpeed("5");
+  await click(places.buttons.autoP);
+  await waitFor("a run started afterwards moves", (p) => pTop(p) < places.tops.start - 20 &&
+    pTop(p) > places.tops.lakeP + 20, 5000);
+  const failures = messages.filter((m) => m.startsWith("page error"));
+  check(failures.length === 0 && await page.locator("#failed").isHidden(),
+    "the page kept running through the deep nesting " + failures.slice(0, 2).join(" "));
+
   // "終了" leaves the closing screen, whose button starts the lesson again.
   await click(places.buttons.end);
   await page.locator("#ended").waitFor({ state: "visible", timeout: 5000 });
