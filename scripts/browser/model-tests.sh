@@ -18,13 +18,15 @@ flags=(-std=c++20 -O2 -Wall -Wextra -Ijourney/model -I"$build/include")
 sources=(journey/model/*.cpp tests/journey_model/*.cpp)
 objects=()
 pids=()
+# GoogleTest is compiled once and kept; the model and its tests (a handful of files) every time.
 for source in "${sources[@]}" "$gtest/src/gtest-all.cc" "$gtest/src/gtest_main.cc"; do
     object="$build/$(basename "$source").o"
     objects+=("$object")
-    if [[ ! "$object" -nt "$source" || ! -s "$object" ]] || [[ "$source" != "$gtest"/* ]]; then
-        em++ "${flags[@]}" -I"$gtest/include" -I"$gtest" -c "$source" -o "$object" &
-        pids+=($!)
+    if [[ "$source" == "$gtest"/* && -s "$object" ]]; then
+        continue
     fi
+    em++ "${flags[@]}" -I"$gtest/include" -I"$gtest" -c "$source" -o "$object" &
+    pids+=($!)
 done
 for pid in "${pids[@]}"; do wait "$pid"; done
 # The halfway texts are written through a long double, in full.
