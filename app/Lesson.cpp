@@ -32,7 +32,10 @@ Lesson::Lesson(EventSeam *seam)
     pen_ = std::make_unique<Pen>(f);
     InitialScreen(f);
     keys_ = std::make_unique<ClassroomKeys>(f, *runs_);
+#if defined(__GLIBC__)
+    // Only glibc keeps freed pages that a trim can hand back.
     trimmer_ = std::make_unique<HeapTrimmer>(*runs_, HeapTrimmer::returnFreedPages);
+#endif
 
     QObject::connect(f.Command3, &QPushButton::clicked, &f, [&f] { InitialScreen(f); });
     QObject::connect(f.Check1, &QCheckBox::clicked, &f, [&f] { Check1Click(f); });
