@@ -32,7 +32,7 @@ QT_JAPANESE = pathlib.Path("/usr/share/qt6/translations/qtbase_ja.qm")
 # The Qt classes whose texts the lesson's text box and speed box show (their context menus).
 QT_CONTEXTS = {"QLineEdit", "QWidgetTextControl", "QUnicodeControlCharacterMenu"}
 SOURCE_FOLDERS = ("app", "scene", "journey", "pen")
-PAGE = "scripts/browser/index.html"
+PAGE = "packaging/browser/index.html"
 
 
 def qm_translations(path, contexts):
