@@ -4,6 +4,7 @@
 #include "DrawAxes.h"
 #include "FaceButton.h"
 #include "Form1.h"
+#include "GraphCanvas.h"
 #include "HeapTrimmer.h"
 #include "InitialScreen.h"
 #include "Pen.h"
@@ -31,7 +32,9 @@ Lesson::Lesson(EventSeam *seam)
     runs_ = std::make_unique<Runs>(f, *seam_);
     pen_ = std::make_unique<Pen>(f);
     InitialScreen(f);
-    keys_ = std::make_unique<ClassroomKeys>(f);
+    keys_ = std::make_unique<ClassroomKeys>(f, [this] { return runs_->isGoing(); });
+    // A finger held on the graph area is timed by the runs' clock.
+    f.graph()->setClock([this] { return seam_->tickCount(); });
     trimmer_ = std::make_unique<HeapTrimmer>(f, HeapTrimmer::returnFreedPages);
 
     QObject::connect(f.Command3, &QPushButton::clicked, &f, [&f] { InitialScreen(f); });

@@ -13,6 +13,8 @@
 #include "HeapTrimmer.h"
 #include "Lesson.h"
 
+#include "LessonStyle.h"
+
 #include <QCheckBox>
 #include <QComboBox>
 #include <QTimer>
@@ -59,7 +61,7 @@ int main(int argc, char **argv) {
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
         qputenv("QT_QPA_PLATFORM", "offscreen");
     FirstFrameApplication app(argc, argv);
-    QApplication::setStyle(QStringLiteral("Fusion"));
+    QApplication::setStyle(new LessonStyle);
     const int runs = 200;
     const int warmupRuns = 10;
     const bool trace = argc > 1 && std::string(argv[1]) == "--trace";

@@ -8,6 +8,8 @@
 #include "Lesson.h"
 #include "TextBox.h"
 
+#include "LessonStyle.h"
+
 #include <QApplication>
 #include <QCheckBox>
 #include <QComboBox>
@@ -27,7 +29,7 @@ int main(int argc, char *argv[]) {
         std::fprintf(stderr, "usage: screenshot <output.png>\n");
         return 2;
     }
-    QApplication::setStyle(QStringLiteral("Fusion"));
+    QApplication::setStyle(new LessonStyle);
     const QString output = QString::fromLocal8Bit(argv[1]);
 
     Lesson lesson;

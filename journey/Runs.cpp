@@ -29,6 +29,7 @@ void Runs::next() {
 }
 
 void Runs::run(Walkers walkers, Pace pace) {
+    ++depth_;
     InitialScreen(form_);
     for (const JourneyPhase phase : JourneyPhases) {
         // P alone walks the second stretch with a line as wide as the first two; with Q it stays
@@ -44,4 +45,5 @@ void Runs::run(Walkers walkers, Pace pace) {
     }
     if (pace == Pace::Manual)
         form_.Command6->setEnabled(false);
+    --depth_;
 }

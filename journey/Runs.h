@@ -20,8 +20,11 @@ public:
     void run(Walkers walkers, Pace pace);
     // "次": lets the manual run waiting at a pause, or the next one to pause, go on.
     void next();
+    // Whether a run is in progress (waiting in a delay or a pause, or nested in one).
+    bool isGoing() const { return depth_ > 0; }
 
 private:
     Form1 &form_;
     EventSeam &seam_;
+    int depth_ = 0; // runs in progress, nested ones included
 };

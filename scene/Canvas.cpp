@@ -20,8 +20,16 @@ int Canvas::indexOf(const SceneItem *item) const {
     return static_cast<int>(items_.size()) - 1;
 }
 
+void Canvas::setItemScale(const LessonScale &scale) {
+    if (scale == scale_)
+        return;
+    scale_ = scale;
+    update();
+}
+
 void Canvas::repaintArea(const QRect &area) {
-    const QRect clipped = area.intersected(rect());
+    const QRect shown = scale_.isIdentity() ? area : scale_.covering(area);
+    const QRect clipped = shown.intersected(rect());
     if (!clipped.isEmpty())
         update(clipped);
 }
@@ -29,6 +37,13 @@ void Canvas::repaintArea(const QRect &area) {
 void Canvas::repaintRegion(const QRegion &region) {
     if (region.isEmpty())
         return;
+    if (!scale_.isIdentity()) {
+        QRegion shown;
+        for (const QRect &part : region)
+            shown += scale_.covering(part);
+        update(shown.intersected(rect()));
+        return;
+    }
     if (rect().contains(region.boundingRect())) {
         update(region);
         return;
@@ -75,5 +90,18 @@ void Canvas::paintItems(QPainter &painter, const QRegion &clip) const {
 
 void Canvas::paintEvent(QPaintEvent *event) {
     QPainter painter(this);
-    paintScene(painter, event->region());
+    if (scale_.isIdentity()) {
+        paintScene(painter, event->region());
+        return;
+    }
+    // The painter keeps the clip of the paint event, in this widget's pixels; the objects are
+    // painted at the scale, and are left out where they miss the designed area repainted.
+    QRegion designed;
+    for (const QRect &part : event->region()) {
+        paintBackground(painter, part);
+        designed += scale_.designedArea(part);
+    }
+    painter.translate(scale_.origin);
+    painter.scale(scale_.factor, scale_.factor);
+    paintItems(painter, designed);
 }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "LessonScale.h"
 #include "SceneItem.h"
 
 #include <QColor>
@@ -38,7 +39,12 @@ public:
     int indexOf(const SceneItem *item) const;
     QColor back() const { return back_; }
 
-    // Asks for a repaint of one area of this container (clipped to it).
+    // How the objects' designed coordinates map to this widget's pixels: scaled by the window's
+    // scale, from `origin` (the window's margin in the window itself, none in a child canvas).
+    const LessonScale &itemScale() const { return scale_; }
+    void setItemScale(const LessonScale &scale);
+
+    // Asks for a repaint of one designed area of this container (clipped to it).
     void repaintArea(const QRect &area);
     // The same for an area of several rectangles, such as the band along a slanting line.
     void repaintRegion(const QRegion &region);
@@ -49,11 +55,13 @@ public:
     const QRegion *paintClip() const { return painting_ ? &paintClip_ : nullptr; }
 
 protected:
+    // Paints the surface under `clip`, in this widget's own pixels.
     virtual void paintBackground(QPainter &painter, const QRect &clip) const;
     void paintEvent(QPaintEvent *event) override;
 
 private:
     QColor back_;
+    LessonScale scale_;
     std::vector<std::unique_ptr<SceneItem>> items_;
     void paintItems(QPainter &painter, const QRegion &clip) const;
 

@@ -27,9 +27,11 @@ class TextBox;
 // form-level state that the handlers share, and no behaviour of its own: the handlers live in the
 // scene, journey and pen code and are wired by the application.
 //
-// Window coordinates run from the top-left corner of the client area (1024 x 687); graph-area
-// coordinates from the inner top-left corner of `gamen`, which lies at window (282, 98).
-class Form1 : public Canvas {
+// Window coordinates run from the top-left corner of the designed client area (1024 x 687);
+// graph-area coordinates from the inner top-left corner of `gamen`, which lies at window
+// (282, 98). A window of another size shows the whole layout scaled to fit, centred, and every
+// coordinate stays in designed units.
+class Form1 : public Canvas, public LessonScale::Host {
     Q_OBJECT
 public:
     explicit Form1(QWidget *parent = nullptr);
@@ -93,8 +95,11 @@ public:
     std::array<SceneLabel *, 4> Label16{};
     SceneLabel *Label17;
 
+    LessonScale lessonScale() const override { return itemScale(); }
+
 protected:
     void closeEvent(QCloseEvent *event) override;
+    void resizeEvent(QResizeEvent *event) override;
 
 private:
     void buildWindowObjects();
@@ -103,6 +108,7 @@ private:
     void buildGraphArea();
     void setTabOrder();
     void nameForScreenReaders();
+    void applyScale(const LessonScale &scale);
 };
 
 // A switch counts as on when its Value is 1 (ticked).

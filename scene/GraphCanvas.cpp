@@ -1,8 +1,14 @@
 #include "GraphCanvas.h"
 
+#include "TouchWriting.h"
+
+#include <QElapsedTimer>
 #include <QEvent>
 #include <QMouseEvent>
 #include <QPainter>
+#include <QResizeEvent>
+#include <QTabletEvent>
+#include <QTouchEvent>
 
 #include <algorithm>
 #include <cmath>
@@ -31,51 +37,181 @@ int shiftCode(Qt::KeyboardModifiers modifiers) {
         code |= 4;
     return code;
 }
+
+std::uint32_t steadyMilliseconds() {
+    static QElapsedTimer clock;
+    if (!clock.isValid())
+        clock.start();
+    return std::uint32_t(clock.elapsed());
+}
 } // namespace
 
-GraphCanvas::GraphCanvas(QWidget *parent) : Canvas(parent, Qt::white) {
+GraphCanvas::GraphCanvas(QWidget *parent)
+    : Canvas(parent, Qt::white),
+      touch_(new TouchWriting(
+          [this](int press, int button, QPointF at) { deliver(press, button, at); },
+          steadyMilliseconds, this)) {
     setMouseTracking(true);
+    setAttribute(Qt::WA_AcceptTouchEvents);
     resize(innerSize);
-    matchDevicePixelRatio();
+    matchResolution();
 }
 
-void GraphCanvas::matchDevicePixelRatio() {
+void GraphCanvas::matchResolution() {
     const qreal ratio = devicePixelRatioF();
-    if (!surface_.isNull() && surface_.devicePixelRatio() == ratio)
+    const QSize pixels(int(std::ceil(width() * ratio)), int(std::ceil(height() * ratio)));
+    const double factor = itemScale().factor;
+    if (!surface_.isNull() && surface_.devicePixelRatio() == ratio && surface_.size() == pixels &&
+        surfaceFactor_ == factor)
         return;
-    QImage fresh(QSize(std::ceil(innerSize.width() * ratio), std::ceil(innerSize.height() * ratio)),
-                 QImage::Format_RGB32);
-    fresh.setDevicePixelRatio(ratio);
-    fresh.fill(Qt::white);
-    if (!surface_.isNull()) {
-        QPainter painter(&fresh);
-        painter.setRenderHint(QPainter::SmoothPixmapTransform, true);
-        painter.drawImage(QRect(QPoint(0, 0), innerSize), surface_);
+    surfaceFactor_ = factor;
+    surface_ = QImage(pixels, QImage::Format_RGB32);
+    surface_.setDevicePixelRatio(ratio);
+    surface_.fill(Qt::white);
+    if (!lines_.empty()) {
+        QPainter painter(&surface_);
+        for (const SurfaceLine &line : lines_)
+            drawOnSurface(painter, line);
     }
-    surface_ = std::move(fresh);
     update();
 }
 
+void GraphCanvas::resizeEvent(QResizeEvent *event) {
+    Canvas::resizeEvent(event);
+    matchResolution();
+}
+
+GraphCanvas::~GraphCanvas() = default;
+
+void GraphCanvas::setClock(std::function<std::uint32_t()> clock) {
+    touch_->setClock(std::move(clock));
+}
+
 bool GraphCanvas::event(QEvent *event) {
-    // Shown on, or moved to, a screen of another scale: the surface takes the new resolution.
-    // Widgets hear of a screen change only here, not in changeEvent.
-    if (event->type() == QEvent::ScreenChangeInternal || event->type() == QEvent::Show)
-        matchDevicePixelRatio();
+    switch (event->type()) {
+    case QEvent::ScreenChangeInternal:
+    case QEvent::Show:
+        // Shown on, or moved to, a screen of another scale: the surface takes the new
+        // resolution. Widgets hear of a screen change only here, not in changeEvent.
+        matchResolution();
+        break;
+    case QEvent::TouchBegin:
+    case QEvent::TouchUpdate:
+    case QEvent::TouchEnd:
+    case QEvent::TouchCancel:
+        return fingerEvent(static_cast<QTouchEvent *>(event));
+    case QEvent::TabletPress:
+    case QEvent::TabletMove:
+    case QEvent::TabletRelease:
+        return stylusEvent(static_cast<QTabletEvent *>(event));
+    default:
+        break;
+    }
     return Canvas::event(event);
+}
+
+void GraphCanvas::deliver(int press, int button, QPointF at) {
+    const float x = float(at.x()), y = float(at.y());
+    if (press > 0)
+        emit mouseDown(button, 0, x, y);
+    else if (press < 0)
+        emit mouseUp(button, 0, x, y);
+    else
+        emit mouseMove(button, 0, x, y);
+}
+
+bool GraphCanvas::fingerEvent(QTouchEvent *event) {
+    if (event->type() == QEvent::TouchCancel) {
+        touch_->cancel();
+        touchPoint_ = -1;
+        touchIgnored_ = false;
+        return true;
+    }
+    if (event->type() == QEvent::TouchBegin) {
+        const QEventPoint &first = event->points().front();
+        // A tap on a pen choice or a value box is the control's: the platform then sends it
+        // as a mouse click.
+        if (childAt(first.position().toPoint())) {
+            event->ignore();
+            return false;
+        }
+        touchPoint_ = first.id();
+        touchIgnored_ = false;
+        touch_->begin(designed(first.position()));
+        event->accept();
+        return true;
+    }
+    // Only the first finger writes; once it has lifted, the others stay ignored until the last
+    // of them lifts too.
+    for (const QEventPoint &point : event->points()) {
+        if (touchIgnored_ || point.id() != touchPoint_)
+            continue;
+        if (point.state() == QEventPoint::Released) {
+            touch_->end(designed(point.position()));
+            touchIgnored_ = true;
+        } else if (point.state() == QEventPoint::Updated) {
+            touch_->move(designed(point.position()));
+        }
+    }
+    if (event->type() == QEvent::TouchEnd) {
+        if (!touchIgnored_ && touch_->isActive())
+            touch_->cancel();
+        touchPoint_ = -1;
+        touchIgnored_ = false;
+    }
+    event->accept();
+    return true;
+}
+
+bool GraphCanvas::stylusEvent(QTabletEvent *event) {
+    const QPointF at = designed(event->position());
+    switch (event->type()) {
+    case QEvent::TabletPress:
+        if (event->button() != Qt::LeftButton)
+            break;
+        touch_->begin(at);
+        event->accept();
+        return true;
+    case QEvent::TabletMove:
+        // A stylus hovering moves the eraser's mark the way the mouse does.
+        if (!touch_->isActive())
+            break;
+        touch_->move(at);
+        event->accept();
+        return true;
+    case QEvent::TabletRelease:
+        if (!touch_->isActive())
+            break;
+        touch_->end(at);
+        event->accept();
+        return true;
+    default:
+        break;
+    }
+    event->ignore();
+    return false;
 }
 
 void GraphCanvas::clearSurface() {
     surface_.fill(Qt::white);
+    lines_.clear();
     surfaceBlank_ = true;
     update();
 }
 
+void GraphCanvas::drawOnSurface(QPainter &painter, const SurfaceLine &line) const {
+    const LessonScale &scale = itemScale();
+    painter.setRenderHint(QPainter::Antialiasing, true);
+    painter.setWorldTransform(QTransform::fromScale(scale.factor, scale.factor));
+    painter.setPen(QPen(line.color, line.width, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
+    painter.drawLine(line.from, line.to);
+}
+
 void GraphCanvas::drawSurfaceLine(QPointF from, QPointF to, QColor color) {
+    lines_.push_back({from, to, color, drawWidth_});
     {
         QPainter painter(&surface_);
-        painter.setRenderHint(QPainter::Antialiasing, true);
-        painter.setPen(QPen(color, drawWidth_, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
-        painter.drawLine(from, to);
+        drawOnSurface(painter, lines_.back());
     }
     surfaceBlank_ = false;
     const int pad = drawWidth_ / 2 + 2;
@@ -97,20 +233,25 @@ void GraphCanvas::paintBackground(QPainter &painter, const QRect &clip) const {
     painter.drawImage(QRectF(clip), surface_, source);
 }
 
+QPointF GraphCanvas::designed(QPointF shown) const {
+    const double factor = itemScale().factor;
+    return factor == 1 ? shown : shown / factor;
+}
+
 void GraphCanvas::mousePressEvent(QMouseEvent *event) {
-    const QPointF at = event->position();
+    const QPointF at = designed(event->position());
     emit mouseDown(buttonCode(event->button()), shiftCode(event->modifiers()), float(at.x()),
                    float(at.y()));
 }
 
 void GraphCanvas::mouseMoveEvent(QMouseEvent *event) {
-    const QPointF at = event->position();
+    const QPointF at = designed(event->position());
     emit mouseMove(buttonCode(event->buttons()), shiftCode(event->modifiers()), float(at.x()),
                    float(at.y()));
 }
 
 void GraphCanvas::mouseReleaseEvent(QMouseEvent *event) {
-    const QPointF at = event->position();
+    const QPointF at = designed(event->position());
     emit mouseUp(buttonCode(event->button()), shiftCode(event->modifiers()), float(at.x()),
                  float(at.y()));
 }

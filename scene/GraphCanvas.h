@@ -4,13 +4,27 @@
 
 #include <QImage>
 
+#include <cstdint>
+#include <functional>
+
+#include <vector>
+
 // The inner area of the graph box: a canvas over a persistent white drawing surface. What is
 // drawn on the surface lies behind every object and control of the area, and stays until it is
-// cleared, whatever covers or uncovers the window.
+// cleared, whatever covers or uncovers the window. The lines drawn are kept in designed units,
+// and the surface is drawn again from them at a new scale or screen resolution.
+class QTabletEvent;
+class QTouchEvent;
+class TouchWriting;
+
 class GraphCanvas : public Canvas {
     Q_OBJECT
 public:
     explicit GraphCanvas(QWidget *parent);
+    ~GraphCanvas() override;
+
+    // The millisecond clock a touch is held by (the runs' clock, so tests can move it on).
+    void setClock(std::function<std::uint32_t()> clock);
 
     // Width in pixels of what the next surface line is drawn with.
     int drawWidth() const { return drawWidth_; }
@@ -20,6 +34,14 @@ public:
     // A straight line with round ends, so consecutive lines of a stroke join without gaps.
     void drawSurfaceLine(QPointF from, QPointF to, QColor color);
     const QImage &surface() const { return surface_; }
+
+    // One line of the surface, in designed graph-area pixels.
+    struct SurfaceLine {
+        QPointF from, to;
+        QColor color;
+        int width;
+    };
+    const std::vector<SurfaceLine> &surfaceLines() const { return lines_; }
 
 signals:
     // Buttons: 1 left, 2 right, 4 middle. Shift: 1 Shift, 2 Ctrl, 4 Alt.
@@ -32,12 +54,23 @@ protected:
     void mousePressEvent(QMouseEvent *event) override;
     void mouseMoveEvent(QMouseEvent *event) override;
     void mouseReleaseEvent(QMouseEvent *event) override;
+    void resizeEvent(QResizeEvent *event) override;
     bool event(QEvent *event) override;
 
 private:
-    void matchDevicePixelRatio();
+    void matchResolution();
+    bool fingerEvent(QTouchEvent *event);
+    bool stylusEvent(QTabletEvent *event);
+    void deliver(int press, int button, QPointF at);
+    void drawOnSurface(QPainter &painter, const SurfaceLine &line) const;
+    QPointF designed(QPointF shown) const;
 
     QImage surface_;
+    std::vector<SurfaceLine> lines_;
+    double surfaceFactor_ = 1; // the scale the surface was drawn at
+    TouchWriting *touch_;
+    int touchPoint_ = -1;       // the one finger that writes, -1 when none does
+    bool touchIgnored_ = false; // the fingers on the area now are not writing
     int drawWidth_ = 2;
     bool surfaceBlank_ = true;
 };

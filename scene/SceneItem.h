@@ -2,6 +2,7 @@
 
 #include <QRect>
 
+class QImage;
 class QPainter;
 class Canvas;
 
@@ -22,6 +23,12 @@ public:
     // The device-independent pixels this item may touch when painted, padded for its pen.
     virtual QRect area() const = 0;
     virtual void paint(QPainter &painter) const = 0;
+
+    // Device pixels to a designed pixel where `painter` paints: the screen's ratio times the scale.
+    static double deviceScale(const QPainter &painter);
+    // Draws a picture made at deviceScale(painter) with its top-left corner at designed `at`, one
+    // picture pixel to one device pixel, from the nearest whole device pixel.
+    static void drawPicture(QPainter &painter, QPoint at, const QImage &picture);
 
 protected:
     // Called by setters after the data changed: repaints where the item was and where it is.

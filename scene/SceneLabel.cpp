@@ -77,11 +77,11 @@ QRect SceneLabel::area() const {
 
 void SceneLabel::paint(QPainter &painter) const {
     const QRect box = this->box();
-    const qreal ratio = painter.device()->devicePixelRatioF();
+    const qreal ratio = deviceScale(painter);
     if (rendering_.isNull() || rendering_.devicePixelRatio() != ratio ||
         renderedLeft_ != box.left())
         render(box, ratio);
-    painter.drawImage(area().topLeft(), rendering_);
+    drawPicture(painter, area().topLeft(), rendering_);
 }
 
 void SceneLabel::drawCaption(QPainter &painter, QPoint at, int left) const {

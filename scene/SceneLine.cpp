@@ -220,7 +220,7 @@ QRegion SceneLine::buildBand() const {
 
 void SceneLine::paint(QPainter &painter) const {
     QPoint a(pixel(x1_), pixel(y1_)), b(pixel(x2_), pixel(y2_));
-    const qreal ratio = painter.device()->devicePixelRatioF();
+    const qreal ratio = deviceScale(painter);
     const QRegion *clip = owner()->paintClip();
     if (clip && style_ == Style::Solid && (a.x() == b.x() || a.y() == b.y()) && a != b) {
         // A repaint strip across a long grid line shows only a short piece of it; stroking the

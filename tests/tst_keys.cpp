@@ -2,6 +2,7 @@
 #include "Form1.h"
 #include "GraphCanvas.h"
 #include "Lesson.h"
+#include "LessonScale.h"
 #include "ScriptedSeam.h"
 #include "TestKit.h"
 #include "TextBox.h"
@@ -56,6 +57,61 @@ private slots:
     }
 
     void cleanup() { lesson.reset(); }
+
+    void f11PutsTheLessonOnTheWholeScreenAndBack() {
+        Form1 &f = form();
+        press(Qt::Key_F11);
+        QTRY_VERIFY(f.isFullScreen());
+        QTRY_COMPARE(f.size(), f.screen()->geometry().size());
+        QCOMPARE(f.lessonScale(), LessonScale::fit(f.size()));
+        press(Qt::Key_F11);
+        QTRY_VERIFY(!f.isFullScreen());
+        press(Qt::Key_F11);
+        QTRY_VERIFY(f.isFullScreen());
+        press(Qt::Key_Escape);
+        QTRY_VERIFY(!f.isFullScreen());
+    }
+
+    void escLeavesTheFullScreenOnlyWhenNoRunGoes() {
+        ScriptedSeam seam;
+        lesson = TestKit::shownLesson(&seam);
+        Form1 &f = form();
+        QApplication::setActiveWindow(&f);
+        QVERIFY(QTest::qWaitForWindowActive(&f));
+        f.showFullScreen();
+        QTRY_VERIFY(f.isFullScreen());
+        int pauses = 0;
+        bool stayed = true;
+        seam.whenever([&] { return f.Command6->isEnabled() && f.NextFlag == 0; },
+                      [&] {
+                          if (++pauses == 2) {
+                              press(Qt::Key_Escape);
+                              QCoreApplication::processEvents();
+                              stayed = f.isFullScreen();
+                          }
+                          f.Command6->click();
+                      });
+        f.Command4->click();
+        QVERIFY(pauses > 2);
+        QVERIFY(stayed);
+        press(Qt::Key_Escape);
+        QTRY_VERIFY(!f.isFullScreen());
+    }
+
+    void ctrl0BringsBackTheDesignedWindow() {
+        Form1 &f = form();
+        f.resize(1500, 950);
+        QTRY_COMPARE(f.size(), QSize(1500, 950));
+        QVERIFY(!f.lessonScale().isIdentity());
+        press(QKeySequence(Qt::CTRL | Qt::Key_0));
+        QTRY_COMPARE(f.size(), QSize(1024, 687));
+        QVERIFY(f.lessonScale().isIdentity());
+        f.showFullScreen();
+        QTRY_VERIFY(f.isFullScreen());
+        press(QKeySequence(Qt::CTRL | Qt::Key_0));
+        QTRY_VERIFY(!f.isFullScreen());
+        QTRY_COMPARE(f.size(), QSize(1024, 687));
+    }
 
     void pageDownPressesNext_data() {
         QTest::addColumn<bool>("enabled");

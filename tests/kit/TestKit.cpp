@@ -3,12 +3,14 @@
 #include "Form1.h"
 #include "Lesson.h"
 
+#include "LessonStyle.h"
+
 #include <QApplication>
 
 namespace TestKit {
 
 void useLessonStyle() {
-    QApplication::setStyle(QStringLiteral("Fusion"));
+    QApplication::setStyle(new LessonStyle);
 }
 
 std::unique_ptr<Lesson> shownLesson(EventSeam *seam) {
