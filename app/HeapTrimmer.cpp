@@ -1,7 +1,6 @@
 #include "HeapTrimmer.h"
 
-#include "FaceButton.h"
-#include "Form1.h"
+#include "Runs.h"
 
 // Any C library header says which C library this is.
 #include <cstdlib>
@@ -11,17 +10,14 @@
 #include <malloc.h>
 #endif
 
-HeapTrimmer::HeapTrimmer(Form1 &form, std::function<void()> trim, int quietMs)
+HeapTrimmer::HeapTrimmer(Runs &runs, std::function<void()> trim, int quietMs)
     : trim_(std::move(trim)) {
     quiet_.setSingleShot(true);
     quiet_.setInterval(quietMs);
     connect(&quiet_, &QTimer::timeout, this, [this] { trim_(); });
-    // Connected after the runs' own handlers, so the wait starts once a run has returned. The
-    // trim itself comes in a pass of event processing, which a run makes only while it waits:
-    // it never holds up a step.
-    for (FaceButton *button :
-         {form.Command1, form.Command2, form.Command4, form.Command5, form.Command7})
-        connect(button, &QPushButton::clicked, this, [this] { quiet_.start(); });
+    // The trim itself comes in a pass of event processing, which a run makes only while it
+    // waits: it never holds up a step.
+    connect(&runs, &Runs::returned, this, [this] { quiet_.start(); });
 }
 
 void HeapTrimmer::returnFreedPages() {

@@ -17,14 +17,14 @@
 #include <cstdio>
 #include <cstdlib>
 
-void QuitNow() {
+void quitNow() {
     std::fflush(nullptr);
     // No unwinding: a run may be waiting several handlers deep, and nothing is saved.
     std::_Exit(0);
 }
 
 Lesson::Lesson(EventSeam *seam)
-    : quit(QuitNow), ownSeam_(seam ? nullptr : std::make_unique<QtEventSeam>()),
+    : quit(quitNow), ownSeam_(seam ? nullptr : std::make_unique<QtEventSeam>()),
       seam_(seam ? seam : ownSeam_.get()), form_(std::make_unique<Form1>()) {
     Form1 &f = *form_;
     // Load: coordinates are pixels throughout, so there is no unit to set.
@@ -35,7 +35,7 @@ Lesson::Lesson(EventSeam *seam)
     keys_ = std::make_unique<ClassroomKeys>(f, [this] { return runs_->isGoing(); });
     // A finger held on the graph area is timed by the runs' clock.
     f.graph()->setClock([this] { return seam_->tickCount(); });
-    trimmer_ = std::make_unique<HeapTrimmer>(f, HeapTrimmer::returnFreedPages);
+    trimmer_ = std::make_unique<HeapTrimmer>(*runs_, HeapTrimmer::returnFreedPages);
 
     QObject::connect(f.Command3, &QPushButton::clicked, &f, [&f] { InitialScreen(f); });
     QObject::connect(f.Check1, &QCheckBox::clicked, &f, [&f] { Check1Click(f); });

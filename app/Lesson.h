@@ -20,6 +20,7 @@ public:
 
     Form1 &form() const { return *form_; }
     EventSeam &seam() const { return *seam_; }
+    Runs &runs() const { return *runs_; }
 
     // What "終了" and the close box do; ends the process at once unless a test replaces it.
     std::function<void()> quit;
@@ -35,4 +36,4 @@ private:
 };
 
 // Ends the program at once with exit status 0, from however deep inside a run's wait.
-[[noreturn]] void QuitNow();
+[[noreturn]] void quitNow();

@@ -5,7 +5,7 @@
 #include <QApplication>
 #include <QIcon>
 
-void PrepareLessonApplication() {
+void prepareLessonApplication() {
     QApplication::setStyle(new LessonStyle);
     QIcon icon;
     for (int size : {16, 32, 48, 64, 128})

@@ -3,4 +3,4 @@
 // What the program sets on its application before the window is made: one style everywhere, so
 // the window looks the same on every desktop, the window icon in all its sizes, and the name of
 // the desktop entry the window belongs to.
-void PrepareLessonApplication();
+void prepareLessonApplication();

@@ -6,7 +6,7 @@
 
 int main(int argc, char *argv[]) {
     QApplication app(argc, argv);
-    PrepareLessonApplication();
+    prepareLessonApplication();
     Lesson lesson;
     lesson.form().show();
     return app.exec();

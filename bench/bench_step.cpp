@@ -1,9 +1,9 @@
 // The cost of one step of a run: the display update of every control a step writes, with every
 // switch ticked, and the repaint of what it changed, as the next pass of events paints it.
 // Prints the median, 95th percentile and worst step in milliseconds.
+#include "ApplyStepFrame.h"
 #include "Form1.h"
 #include "Lesson.h"
-#include "StepDisplay.h"
 
 #include <QApplication>
 #include <QCheckBox>
@@ -55,10 +55,10 @@ void StepWithRepaint(benchmark::State &state) {
     int steps = 0;
     for (auto _ : state) {
         double run = 0;
-        for (const JourneyPhase phase : JourneyPhases) {
+        for (const JourneyPhase phase : journeyPhases) {
             for (int i = phase.first; i >= phase.last; --i) {
                 const auto start = std::chrono::steady_clock::now();
-                ShowStep(form, walkers, phase, i);
+                applyStepFrame(form, stepFrame(walkers, phase, i, switchesOf(form)));
                 QCoreApplication::processEvents();
                 const std::chrono::duration<double, std::milli> took =
                     std::chrono::steady_clock::now() - start;

@@ -95,7 +95,7 @@ int main(int argc, char **argv) {
     };
     // Figures are read once the window has been left quiet after its runs, as between two runs
     // in class, when it hands back the pages its runs left free.
-    const int quietMs = HeapTrimmer::QuietMs + 250;
+    const int quietMs = HeapTrimmer::defaultQuietMs + 250;
 
     long startKib = -1;
     long startHeapKib = -1;

@@ -34,7 +34,7 @@ long long monotonicNs() {
 // What the program's own main does before its window shows.
 int childMain(int argc, char **argv, int reportFd) {
     FirstFrameApplication app(argc, argv);
-    PrepareLessonApplication();
+    prepareLessonApplication();
 
     Lesson lesson;
     app.watch(&lesson.form(), [reportFd] {

@@ -82,7 +82,7 @@ void Pen::MouseMove(std::int16_t, std::int16_t, float X, float Y) {
     cursor.setLeft(X - cursor.width() / 2);
     if (form_.PenDown == 1)
         form_.graph()->drawSurfaceLine(QPointF(form_.LastX, form_.LastY), QPointF(X, Y),
-                                       PaletteColor(form_.PenColor));
+                                       paletteColor(form_.PenColor));
     form_.LastX = X;
     form_.LastY = Y;
 }

@@ -9,6 +9,6 @@ constexpr std::array<QRgb, 16> palette = {
 };
 } // namespace
 
-QColor PaletteColor(int index) {
+QColor paletteColor(int index) {
     return QColor::fromRgb(palette[static_cast<unsigned>(index) % palette.size()]);
 }

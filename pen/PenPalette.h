@@ -6,4 +6,4 @@
 // values of the standard 16-colour Windows palette: 0 black, 1 to 7 the dark colours and light
 // grey, 8 dark grey, 9 to 15 the bright colours and white. An index outside 0 to 15 wraps into
 // that range instead of reading past the table.
-QColor PaletteColor(int index);
+QColor paletteColor(int index);

@@ -68,7 +68,7 @@ void DrawAxes(Form1 &form) {
         // A true comparison counts as -1: the 3-digit " 800" stands 10 px right of the others.
         label.setLeft(static_cast<float>((k < 2 ? -1 : 0) * -10));
         label.setTop(static_cast<float>(491 - 100 * k));
-        label.setCaption(QString::fromStdString(FormatNumber(800 * k)));
+        label.setCaption(QString::fromStdString(formatNumber(800 * k)));
     }
     form.Label17->setLeft(30);
     form.Label17->setTop(50);

@@ -4,6 +4,7 @@
 #include "FaceButton.h"
 #include "FrameBox.h"
 #include "GraphCanvas.h"
+#include "JourneyModel.h"
 #include "LessonFont.h"
 #include "PictureBox.h"
 #include "SceneImage.h"
@@ -220,7 +221,7 @@ void Form1::buildGraphArea() {
     Line5 = area->add<SceneLine>(rgb(0x0000FF), 3);
     Line9 = area->add<SceneLine>(black, 5);
     Line11 = area->add<SceneLine>(black, 5);
-    Line12 = area->add<SceneLine>(black, 3);
+    Line12 = area->add<SceneLine>(black, sharedSecondStretchWidth);
     Line10 = area->add<SceneLine>(rgb(0xFF0000), 5);
     Line3[1] = area->add<SceneLine>(rgb(0x808000), 3);
     Line4[1] = area->add<SceneLine>(rgb(0xFF8000), 3);

@@ -3,6 +3,7 @@
 #include "FaceButton.h"
 #include "Form1.h"
 #include "IdlePlaces.h"
+#include "JourneyModel.h"
 #include "SceneLine.h"
 #include "SceneShape.h"
 #include "TextBox.h"
@@ -16,7 +17,7 @@ void InitialScreen(Form1 &form) {
     // Selecting red thin runs the pen choice handler at once when the selection changes.
     form.Option1[0]->setChecked(true);
     form.PenColor = 12;
-    form.Line12->setBorderWidth(3);
+    form.Line12->setBorderWidth(sharedSecondStretchWidth);
     form.Command6->setEnabled(false);
     form.Shape1[0]->setTop(600);
     form.Shape1[1]->setTop(600);

@@ -96,7 +96,7 @@ private slots:
         Classroom room;
         room.form().Combo1->setCurrentText(text);
         const std::string held = room.form().Combo1->currentText().toStdString();
-        QCOMPARE(DelayCount(ReadNumber(held)), count);
+        QCOMPARE(delayCount(readNumber(held)), count);
 
         StepWaits waits(room);
         room.form().Command1->click();
@@ -145,7 +145,7 @@ private slots:
         QTest::keyClick(box->lineEdit(), Qt::Key_Delete);
         QTest::keyClicks(box->lineEdit(), typed);
         QCOMPARE(box->currentText(), typed);
-        QCOMPARE(DelayCount(ReadNumber(box->currentText().toStdString())), waitMs);
+        QCOMPARE(delayCount(readNumber(box->currentText().toStdString())), waitMs);
     }
 };
 

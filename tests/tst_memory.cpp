@@ -18,7 +18,7 @@ namespace {
 struct Classroom {
     Classroom()
         : lesson(&seam), trimmer(
-                             lesson.form(), [this] { ++trims; }, 0) {
+                             lesson.runs(), [this] { ++trims; }, 0) {
         lesson.quit = [] {};
         form().Combo1->setCurrentText(QStringLiteral("0"));
         seam.whenever([this] { return seam.sleepLimits().back() < 0; },

@@ -1,3 +1,4 @@
+#include "ApplyStepFrame.h"
 #include "Canvas.h"
 #include "FaceButton.h"
 #include "Form1.h"
@@ -7,7 +8,6 @@
 #include "SceneLabel.h"
 #include "SceneLine.h"
 #include "ShownLessonTest.h"
-#include "StepDisplay.h"
 #include "TestKit.h"
 
 #include <QCheckBox>
@@ -69,9 +69,10 @@ private slots:
         repaintedWhole(form());
         // The phase boundaries, where lines start and stop and boxes meet, and steps between.
         const std::set<int> checked = {600, 599, 550, 401, 400, 399, 351, 350, 349, 250, 101, 100};
-        for (const JourneyPhase phase : JourneyPhases) {
+        for (const JourneyPhase phase : journeyPhases) {
             for (int i = phase.first; i >= phase.last; --i) {
-                ShowStep(form(), both ? Walkers::PQ : Walkers::P, phase, i);
+                applyStepFrame(form(), stepFrame(both ? Walkers::PQ : Walkers::P, phase, i,
+                                                 switchesOf(form())));
                 QCoreApplication::processEvents();
                 if (!checked.count(i))
                     continue;

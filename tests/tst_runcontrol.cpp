@@ -1,4 +1,5 @@
 #include "Delay.h"
+#include "DisplayDelay.h"
 #include "FaceButton.h"
 #include "Form1.h"
 #include "Lesson.h"
@@ -69,7 +70,7 @@ private slots:
         QFETCH(int, waitMs);
         Classroom room;
         room.setSpeed(speed);
-        Delay(room.seam, DisplayDelay(*room.form().Combo1));
+        Delay(room.seam, displayDelay(*room.form().Combo1));
         const std::uint32_t elapsed = room.seam.now();
         if (waitMs == 0) {
             QCOMPARE(room.seam.passes(), 0);
@@ -79,46 +80,6 @@ private slots:
         QCOMPARE(room.seam.sleepLimits().front(), waitMs);
         QVERIFY(elapsed >= std::uint32_t(waitMs));
         QVERIFY(elapsed <= std::uint32_t(waitMs) + std::uint32_t(room.seam.passCost));
-    }
-
-    void delayWaitsItsCountAndNoLonger_data() {
-        QTest::addColumn<uint>("startTick");
-        QTest::addColumn<int>("ms");
-        QTest::newRow("from a fresh clock") << 0u << 20;
-        QTest::newRow("across the wrap of the 32-bit count") << 0xFFFFFFF0u << 50;
-        QTest::newRow("across the sign bit of the count") << 0x7FFFFFF8u << 50;
-        QTest::newRow("ending exactly at the wrap") << 0xFFFFFFECu << 20;
-        QTest::newRow("one millisecond") << 5u << 1;
-    }
-
-    // A wait that ends early or late across a wrap shows in the fake clock's reading.
-    void delayWaitsItsCountAndNoLonger() {
-        QFETCH(uint, startTick);
-        QFETCH(int, ms);
-        Classroom room(startTick);
-        const int passesBefore = room.seam.passes();
-        Delay(room.seam, ms);
-        const std::uint32_t elapsed = room.seam.now() - startTick;
-        QVERIFY2(elapsed >= std::uint32_t(ms), qPrintable(QString::number(elapsed)));
-        QVERIFY2(elapsed <= std::uint32_t(ms + room.seam.passCost),
-                 qPrintable(QString::number(elapsed)));
-        // It sleeps the remaining time instead of polling.
-        QVERIFY(room.seam.passes() - passesBefore <= 2);
-        QCOMPARE(room.seam.sleepLimits()[passesBefore], ms);
-    }
-
-    void delayOfNothingServesNoEvent_data() {
-        QTest::addColumn<int>("ms");
-        QTest::newRow("zero") << 0;
-        QTest::newRow("negative") << -5;
-        QTest::newRow("the most negative count") << int(0x80000000u);
-    }
-
-    void delayOfNothingServesNoEvent() {
-        QFETCH(int, ms);
-        Classroom room;
-        Delay(room.seam, ms);
-        QCOMPARE(room.seam.passes(), 0);
     }
 
     void automaticRunAtSpeedZeroServesNoEvent_data() {

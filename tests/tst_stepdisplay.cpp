@@ -80,9 +80,9 @@ Picture capture(Form1 &f) {
     };
 }
 
-// The window after step i of a run with every switch ticked, written from the display tables
-// in their own terms: q for Q's top, p for P's top in the second walk and r for the second
-// expression of P's height there.
+// The whole window after step i of a run with every switch ticked: what the step wrote and what
+// earlier phases left, written from the display tables in their own terms: q for Q's top, p for P's
+// top in the second walk and r for the second expression of P's height there.
 Picture expectedAfter(Kind kind, int i, const QString &label, int gap) {
     const double q = 600 - ((600 - i) * 4) / 5.0;
     const double p = 400 - ((350 - i) * 4) / 5.0;
@@ -172,6 +172,8 @@ private slots:
         QTest::addColumn<int>("step");
         QTest::addColumn<QString>("label");
         QTest::addColumn<int>("gap");
+        // What one step writes is checked at every step in the journey model's own tests; here
+        // the frame applied to the window within a run, with what the phases before it left.
         const struct {
             int step;
             const char *label;
@@ -179,13 +181,7 @@ private slots:
             const char *what;
         } steps[] = {
             {600, " 0.0", 0, "the first step, both at the start"},
-            {599, "0.1", 1, "Q a fifth of a pixel behind"},
-            {550, " 5.0", 80, "five minutes"},
-            {401, " 19.9", 318, "the last step of the first walk"},
             {400, " 20.0", 320, "P starts resting"},
-            {399, " 20.1", 313, "Q closes in"},
-            {351, " 24.9", 6, "the last step of the rest"},
-            {350, " 25.0", 0, "Q reaches P"},
             {349, " 25.1", 0, "side by side at 399.2"},
             {100, " 50.0", 0, "at the lake"},
         };

@@ -33,7 +33,7 @@ double RoundedTo15Digits(double v) {
 
 void CheckAnyText(std::string_view bytes) {
     const std::string text(bytes);
-    const double value = ReadNumber(bytes);
+    const double value = readNumber(bytes);
     if (std::isnan(value))
         Fail("a text read as NaN", text, value, 0);
 
@@ -42,7 +42,7 @@ void CheckAnyText(std::string_view bytes) {
         if (c != ' ' && c != '\t' && c != '\n')
             compact += c;
     }
-    const double compactValue = ReadNumber(compact);
+    const double compactValue = readNumber(compact);
     if (!Same(value, compactValue))
         Fail("blanks changed the value read", text, value, compactValue);
 }
@@ -50,13 +50,13 @@ void CheckAnyText(std::string_view bytes) {
 void CheckRoundTrip(double v) {
     if (!std::isfinite(v))
         return;
-    const std::string text = FormatNumber(v);
-    const double back = ReadNumber(text);
+    const std::string text = formatNumber(v);
+    const double back = readNumber(text);
     const double wanted = RoundedTo15Digits(v);
     // -0 is written " 0" and comes back as +0.
     if (back != wanted)
         Fail("writing then reading lost the 15-digit value", text, back, wanted);
-    if (std::isfinite(back) && FormatNumber(back) != text)
+    if (std::isfinite(back) && formatNumber(back) != text)
         Fail("the text read back writes differently", text, back, wanted);
 }
 

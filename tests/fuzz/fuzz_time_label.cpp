@@ -32,7 +32,7 @@ void CheckRunStep(int i) {
     const std::string label = TimeLabel(i);
     if (label != ExpectedRunLabel(i))
         Fail("the label of a run's step is not its minutes with one decimal", i, label);
-    if (ReadNumber(label) != (600 - i) / 10.0)
+    if (readNumber(label) != (600 - i) / 10.0)
         Fail("the label of a run's step does not read back to its minutes", i, label);
 }
 
@@ -45,7 +45,7 @@ void CheckAnyStep(int i) {
     // leading "0" just as the blank does, so they read back without it.
     const double minutes = (600.0 - i) / 10.0;
     const double wanted = minutes < 0 && minutes > -1 ? -minutes : minutes;
-    if (ReadNumber(label) != wanted)
+    if (readNumber(label) != wanted)
         Fail("a label does not read back to its minutes", i, label);
 }
 

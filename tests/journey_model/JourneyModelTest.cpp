@@ -14,14 +14,14 @@ static void PrintTo(const JourneyPhase &phase, std::ostream *out) {
 
 namespace {
 
-constexpr int RunStart = FirstWalk.first;
-constexpr int RunEnd = SecondWalk.last;
+constexpr int runStart = FirstWalk.first;
+constexpr int runEnd = SecondWalk.last;
 
 TEST(JourneyPhaseTest, PhasesFollowOneAnotherWithoutGapOrOverlap) {
-    EXPECT_EQ(JourneyPhases.front().first, RunStart);
-    EXPECT_EQ(JourneyPhases.back().last, RunEnd);
-    for (std::size_t k = 0; k + 1 < JourneyPhases.size(); ++k) {
-        EXPECT_EQ(JourneyPhases[k].last - 1, JourneyPhases[k + 1].first) << "after phase " << k;
+    EXPECT_EQ(journeyPhases.front().first, runStart);
+    EXPECT_EQ(journeyPhases.back().last, runEnd);
+    for (std::size_t k = 0; k + 1 < journeyPhases.size(); ++k) {
+        EXPECT_EQ(journeyPhases[k].last - 1, journeyPhases[k + 1].first) << "after phase " << k;
     }
 }
 
@@ -35,13 +35,13 @@ TEST(JourneyPhaseTest, PhaseOfIncludesBothEndsAndCoversStepsOutsideARun) {
         {99, SecondWalk},   {-32768, SecondWalk},
     };
     for (const auto &c : cases) {
-        EXPECT_EQ(PhaseOf(c.i), c.phase) << "i = " << c.i;
+        EXPECT_EQ(phaseOf(c.i), c.phase) << "i = " << c.i;
     }
 }
 
 TEST(JourneyPhaseTest, EveryStepOfARunLiesInsideItsPhase) {
-    for (int i = RunStart; i >= RunEnd; --i) {
-        const JourneyPhase phase = PhaseOf(i);
+    for (int i = runStart; i >= runEnd; --i) {
+        const JourneyPhase phase = phaseOf(i);
         EXPECT_TRUE(phase.last <= i && i <= phase.first) << "i = " << i;
     }
 }
@@ -62,7 +62,7 @@ TEST(JourneyPositionTest, TopsAtPhaseBoundaries) {
 }
 
 TEST(JourneyPositionTest, PMovesAtMostOnePixelAStepAndNeverBack) {
-    for (int i = RunStart - 1; i >= RunEnd; --i) {
+    for (int i = runStart - 1; i >= runEnd; --i) {
         const double step = PTop(i + 1) - PTop(i);
         EXPECT_GE(step, 0) << "i = " << i;
         EXPECT_LE(step, 1) << "i = " << i;
@@ -70,16 +70,16 @@ TEST(JourneyPositionTest, PMovesAtMostOnePixelAStepAndNeverBack) {
 }
 
 TEST(JourneyPositionTest, StoredValuesOfTheDocumentedSteps) {
-    EXPECT_EQ(static_cast<double>(Stored(PTop(349))), 399.20001220703125);
-    EXPECT_EQ(static_cast<double>(Stored(GraphY(PTop(349)))), 303.20001220703125);
-    EXPECT_EQ(static_cast<double>(Stored(GraphY(QTop(599)))), 503.20001220703125);
+    EXPECT_EQ(static_cast<double>(stored(PTop(349))), 399.20001220703125);
+    EXPECT_EQ(static_cast<double>(stored(GraphY(PTop(349)))), 303.20001220703125);
+    EXPECT_EQ(static_cast<double>(stored(GraphY(QTop(599)))), 503.20001220703125);
 }
 
 TEST(JourneyPositionTest, PAndQMeetExactlyThroughoutTheSecondWalk) {
     for (int i = SecondWalk.first; i >= SecondWalk.last; --i) {
         EXPECT_NEAR(PTop(i), 120 + 0.8 * i, 1e-9) << "i = " << i;
-        EXPECT_EQ(Stored(PTop(i)), Stored(QTop(i))) << "i = " << i;
-        EXPECT_EQ(Stored(GraphY(PTop(i))), Stored(GraphY(QTop(i)))) << "i = " << i;
+        EXPECT_EQ(stored(PTop(i)), stored(QTop(i))) << "i = " << i;
+        EXPECT_EQ(stored(GraphY(PTop(i))), stored(GraphY(QTop(i)))) << "i = " << i;
     }
 }
 
@@ -115,14 +115,14 @@ TEST(JourneyTimeTest, TimeLabels) {
 
 TEST(JourneyTimeTest, EveryLabelOfARunHasOneDecimalIsDistinctAndReadsBackItsMinutes) {
     std::set<std::string> seen;
-    for (int i = RunStart; i >= RunEnd; --i) {
+    for (int i = runStart; i >= runEnd; --i) {
         const std::string label = TimeLabel(i);
         const auto point = label.find('.');
         ASSERT_NE(point, std::string::npos) << label;
         EXPECT_EQ(label.size() - point - 1, 1u) << label;
         EXPECT_EQ(label.find('.', point + 1), std::string::npos) << label;
         EXPECT_TRUE(seen.insert(label).second) << "repeated " << label;
-        EXPECT_EQ(ReadNumber(label), std::round(StepTime(i) * 10) / 10) << label;
+        EXPECT_EQ(readNumber(label), std::round(StepTime(i) * 10) / 10) << label;
     }
 }
 

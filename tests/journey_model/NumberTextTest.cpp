@@ -65,7 +65,7 @@ TEST(FormatNumberTest, Table) {
         {-Inf, "-Inf"},
     };
     for (const auto &c : cases) {
-        EXPECT_EQ(FormatNumber(c.v), c.text);
+        EXPECT_EQ(formatNumber(c.v), c.text);
     }
 }
 
@@ -127,14 +127,14 @@ TEST(ReadNumberTest, Table) {
         {"\r5", 0},
     };
     for (const auto &c : cases) {
-        EXPECT_EQ(ReadNumber(c.text), c.v) << '"' << c.text << '"';
+        EXPECT_EQ(readNumber(c.text), c.v) << '"' << c.text << '"';
     }
 }
 
 TEST(ReadNumberTest, ZeroKeepsItsSign) {
-    EXPECT_TRUE(std::signbit(ReadNumber("-0")));
-    EXPECT_TRUE(std::signbit(ReadNumber("-1e-999")));
-    EXPECT_FALSE(std::signbit(ReadNumber("1e-999")));
+    EXPECT_TRUE(std::signbit(readNumber("-0")));
+    EXPECT_TRUE(std::signbit(readNumber("-1e-999")));
+    EXPECT_FALSE(std::signbit(readNumber("1e-999")));
 }
 
 TEST(ReadNumberTest, LongTexts) {
@@ -163,7 +163,7 @@ TEST(ReadNumberTest, LongTexts) {
         {"too large, with a fraction", "1" + std::string(400, '0') + ".5", Inf},
     };
     for (const auto &c : cases) {
-        EXPECT_EQ(ReadNumber(c.text), c.v) << c.what;
+        EXPECT_EQ(readNumber(c.text), c.v) << c.what;
     }
 }
 
@@ -190,8 +190,8 @@ TEST(ReadNumberTest, HalfwayPointsNeedAllTheirDigits) {
         const std::string halfway = HalfwayText(lower);
         std::string justAbove = halfway;
         justAbove.insert(justAbove.find('e'), "1");
-        EXPECT_EQ(ReadNumber(halfway), even) << halfway;
-        EXPECT_EQ(ReadNumber(justAbove), upper) << justAbove;
+        EXPECT_EQ(readNumber(halfway), even) << halfway;
+        EXPECT_EQ(readNumber(justAbove), upper) << justAbove;
     }
 }
 
@@ -214,7 +214,7 @@ TEST(NumberTextTest, ReadingWhatWasWrittenGivesTheValueTo15Digits) {
                             std::numeric_limits<double>::max(),
                             999999999999999.9};
     for (double v : table) {
-        EXPECT_EQ(ReadNumber(FormatNumber(v)), RoundedTo15Digits(v)) << FormatNumber(v);
+        EXPECT_EQ(readNumber(formatNumber(v)), RoundedTo15Digits(v)) << formatNumber(v);
     }
 
     std::mt19937_64 random(20240611);
@@ -232,7 +232,7 @@ TEST(NumberTextTest, ReadingWhatWasWrittenGivesTheValueTo15Digits) {
             const int decade = static_cast<int>(bits % 41) - 20;
             v = (bits & 1024 ? -unit : unit) * std::pow(10.0, decade);
         }
-        EXPECT_EQ(ReadNumber(FormatNumber(v)), RoundedTo15Digits(v)) << FormatNumber(v);
+        EXPECT_EQ(readNumber(formatNumber(v)), RoundedTo15Digits(v)) << formatNumber(v);
     }
 }
 
@@ -263,7 +263,7 @@ TEST(DelayCountTest, Table) {
         {std::numeric_limits<double>::quiet_NaN(), 0},
     };
     for (const auto &c : cases) {
-        EXPECT_EQ(DelayCount(c.v), c.count) << "v = " << c.v;
+        EXPECT_EQ(delayCount(c.v), c.count) << "v = " << c.v;
     }
 }
 

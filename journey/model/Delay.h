@@ -3,14 +3,9 @@
 #include <cstdint>
 
 class EventSeam;
-class QComboBox;
 
 // Waits at least `ms` milliseconds of the seam's clock while serving window events, so every
 // control stays live during a run. A count of 0 or less returns at once without serving any.
 // Each pass may sleep until the next event or the deadline, whichever comes first, so the wait
 // does not spin; elapsed time is an unsigned difference of the 32-bit count and survives a wrap.
 void Delay(EventSeam &seam, std::int32_t ms);
-
-// The display delay the speed box asks for now: its text read as a number, to whole
-// milliseconds with halves to the even one. Letters, an empty text or a negative number give 0.
-std::int32_t DisplayDelay(const QComboBox &speed);

@@ -1,9 +1,6 @@
 #include "Delay.h"
 
 #include "EventSeam.h"
-#include "NumberText.h"
-
-#include <QComboBox>
 
 void Delay(EventSeam &seam, std::int32_t ms) {
     const std::uint32_t start = seam.tickCount();
@@ -15,8 +12,4 @@ void Delay(EventSeam &seam, std::int32_t ms) {
         const std::int64_t remaining = ms - std::int64_t{now - start};
         seam.processEvents(remaining > 0 ? static_cast<int>(remaining) : 0);
     }
-}
-
-std::int32_t DisplayDelay(const QComboBox &speed) {
-    return DelayCount(ReadNumber(speed.currentText().toStdString()));
 }

@@ -16,16 +16,19 @@ struct JourneyPhase {
     friend constexpr bool operator==(const JourneyPhase &, const JourneyPhase &) = default;
 };
 
+// Who walks in a run: P alone, or P and Q with the gap between them.
+enum class Walkers { P, PQ };
+
 // P walks, rests, then walks on; Q walks steadily all the way.
 inline constexpr JourneyPhase FirstWalk{600, 401};
 inline constexpr JourneyPhase Rest{400, 351};
 inline constexpr JourneyPhase SecondWalk{350, 100};
 // In the order a run takes them.
-inline constexpr std::array<JourneyPhase, 3> JourneyPhases{FirstWalk, Rest, SecondWalk};
+inline constexpr std::array<JourneyPhase, 3> journeyPhases{FirstWalk, Rest, SecondWalk};
 
 // The phase step i belongs to. Steps before a run (above 600) count as FirstWalk and steps past
 // its end (below 100) as SecondWalk, so the position formulas carry on past either end.
-constexpr JourneyPhase PhaseOf(int i) {
+constexpr JourneyPhase phaseOf(int i) {
     if (i > Rest.first) {
         return FirstWalk;
     }
@@ -44,7 +47,7 @@ constexpr double StepTime(int i) {
 // P's top on the map: one pixel a step, standing still during the rest, then 4/5 pixel a step.
 // The integer terms are exact; the division and what follows are in double.
 constexpr double PTop(int i) {
-    const JourneyPhase phase = PhaseOf(i);
+    const JourneyPhase phase = phaseOf(i);
     if (phase == FirstWalk) {
         return i;
     }
@@ -79,9 +82,15 @@ constexpr double MapLineY(double top) {
 }
 
 // Positions are kept in single precision; this is the value a position field ends up holding.
-constexpr float Stored(double v) {
+constexpr float stored(double v) {
     return static_cast<float>(v);
 }
+
+// P's graph line of the second walk: as wide as the first two when P is drawn alone, so it reads
+// as one line with them; drawn with Q it keeps the thinner width it has, so Q's line shows along
+// both of its sides.
+inline constexpr int loneSecondStretchWidth = 5;
+inline constexpr int sharedSecondStretchWidth = 3;
 
 // The elapsed-time text for step i, always with one decimal: " 0.0", "0.1" ... "0.9", " 1.0".
 // Below one minute the sign blank gives way to the leading "0".

@@ -8,19 +8,19 @@
 
 namespace {
 
-constexpr int SignificantDigits = 15;
+constexpr int significantDigits = 15;
 
 // Exponents from -15 to 14 fit the fixed form within 15 significant digits.
-constexpr int FixedLowestExponent = -15;
-constexpr int FixedHighestExponent = SignificantDigits - 1;
+constexpr int fixedLowestExponent = -15;
+constexpr int fixedHighestExponent = significantDigits - 1;
 
-bool IsBlank(char c) {
+bool isBlank(char c) {
     return c == ' ' || c == '\t' || c == '\n';
 }
-bool IsDigit(char c) {
+bool isDigit(char c) {
     return c >= '0' && c <= '9';
 }
-bool IsExponentLetter(char c) {
+bool isExponentLetter(char c) {
     return c == 'e' || c == 'E' || c == 'd' || c == 'D';
 }
 
@@ -32,7 +32,7 @@ public:
     // The next character that is not a blank, or '\0' at the end (a real NUL ends a number
     // just the same, so the two need not be told apart).
     char peek() {
-        while (pos_ < text_.size() && IsBlank(text_[pos_])) {
+        while (pos_ < text_.size() && isBlank(text_[pos_])) {
             ++pos_;
         }
         return pos_ < text_.size() ? text_[pos_] : '\0';
@@ -46,18 +46,18 @@ private:
 
 // Correct rounding to double never needs more than 767 significant decimal digits; past those
 // only whether any later digit is nonzero matters, and one extra "1" stands for that.
-constexpr std::size_t KeptDigitsLimit = 800;
+constexpr std::size_t keptDigitsLimit = 800;
 
 // Past these the value is infinite or zero whatever the kept digits are.
-constexpr std::int64_t ExponentClamp = 99'999;
+constexpr std::int64_t exponentClamp = 99'999;
 
 // Exponent digits stop accumulating here, well before int64 overflow; no text in memory can
 // bring the value back from such a scale.
-constexpr std::int64_t ExponentSaturation = 100'000'000'000'000'000;
+constexpr std::int64_t exponentSaturation = 100'000'000'000'000'000;
 
 } // namespace
 
-std::string FormatNumber(double v) {
+std::string formatNumber(double v) {
     if (std::isnan(v)) {
         return " NaN";
     }
@@ -71,7 +71,7 @@ std::string FormatNumber(double v) {
     // "d.dddddddddddddde+XX" gives the 15 rounded digits and the decimal exponent.
     char sci[32];
     const char *sciEnd = std::to_chars(sci, sci + sizeof sci, std::fabs(v),
-                                       std::chars_format::scientific, SignificantDigits - 1)
+                                       std::chars_format::scientific, significantDigits - 1)
                              .ptr;
     const char *e = sci;
     while (*e != 'e') {
@@ -83,7 +83,7 @@ std::string FormatNumber(double v) {
         exponent = -exponent;
     }
 
-    char digits[SignificantDigits];
+    char digits[significantDigits];
     int digitCount = 0;
     digits[digitCount++] = sci[0];
     for (const char *p = sci + 2; p < e; ++p) {
@@ -94,7 +94,7 @@ std::string FormatNumber(double v) {
     }
 
     std::string text(1, v < 0 ? '-' : ' ');
-    if (exponent < FixedLowestExponent || exponent > FixedHighestExponent) {
+    if (exponent < fixedLowestExponent || exponent > fixedHighestExponent) {
         text += digits[0];
         if (digitCount > 1) {
             text += '.';
@@ -124,10 +124,10 @@ std::string FormatNumber(double v) {
     return text;
 }
 
-double ReadNumber(std::string_view text) noexcept {
+double readNumber(std::string_view text) noexcept {
     // The number is rebuilt compactly as "[-]DIGITSe[-]EXP" (significant digits as an integer)
     // for from_chars, which takes neither "+", "D", blanks nor unbounded lengths.
-    char buffer[KeptDigitsLimit + 32];
+    char buffer[keptDigitsLimit + 32];
     std::size_t length = 0;
     BlankSkipper in(text);
 
@@ -148,14 +148,14 @@ double ReadNumber(std::string_view text) noexcept {
     bool droppedNonzero = false;
     for (;;) {
         const char c = in.peek();
-        if (IsDigit(c)) {
+        if (isDigit(c)) {
             sawDigit = true;
             if (sawPoint) {
                 ++fractionDigits;
             }
             if (kept == 0 && c == '0') {
                 // A leading zero adds nothing.
-            } else if (kept < KeptDigitsLimit) {
+            } else if (kept < keptDigitsLimit) {
                 buffer[length++] = c;
                 ++kept;
             } else {
@@ -177,7 +177,7 @@ double ReadNumber(std::string_view text) noexcept {
     }
 
     std::int64_t exponent = 0;
-    if (IsExponentLetter(in.peek())) {
+    if (isExponentLetter(in.peek())) {
         in.advance();
         bool exponentNegative = false;
         if (in.peek() == '+' || in.peek() == '-') {
@@ -185,8 +185,8 @@ double ReadNumber(std::string_view text) noexcept {
             in.advance();
         }
         // Without digits the letter is not part of the number and the exponent stays 0.
-        while (IsDigit(in.peek())) {
-            if (exponent < ExponentSaturation) {
+        while (isDigit(in.peek())) {
+            if (exponent < exponentSaturation) {
                 exponent = exponent * 10 + (in.peek() - '0');
             }
             in.advance();
@@ -203,10 +203,10 @@ double ReadNumber(std::string_view text) noexcept {
         buffer[length++] = '1';
         --exponent;
     }
-    if (exponent > ExponentClamp) {
-        exponent = ExponentClamp;
-    } else if (exponent < -ExponentClamp) {
-        exponent = -ExponentClamp;
+    if (exponent > exponentClamp) {
+        exponent = exponentClamp;
+    } else if (exponent < -exponentClamp) {
+        exponent = -exponentClamp;
     }
     buffer[length++] = 'e';
     length = static_cast<std::size_t>(
@@ -221,9 +221,9 @@ double ReadNumber(std::string_view text) noexcept {
     return value;
 }
 
-std::int32_t DelayCount(double v) noexcept {
-    constexpr double Highest = std::numeric_limits<std::int32_t>::max();
-    constexpr double Lowest = std::numeric_limits<std::int32_t>::min();
+std::int32_t delayCount(double v) noexcept {
+    constexpr double highest = std::numeric_limits<std::int32_t>::max();
+    constexpr double lowest = std::numeric_limits<std::int32_t>::min();
     if (std::isnan(v)) {
         return 0;
     }
@@ -233,10 +233,10 @@ std::int32_t DelayCount(double v) noexcept {
     if (above > 0.5 || (above == 0.5 && std::fmod(rounded, 2.0) != 0.0)) {
         rounded += 1.0;
     }
-    if (!(rounded < Highest)) {
+    if (!(rounded < highest)) {
         return std::numeric_limits<std::int32_t>::max();
     }
-    if (!(rounded > Lowest)) {
+    if (!(rounded > lowest)) {
         return std::numeric_limits<std::int32_t>::min();
     }
     return static_cast<std::int32_t>(rounded);

@@ -3,19 +3,10 @@
 #include "EventSeam.h"
 #include "FaceButton.h"
 #include "Form1.h"
-#include "NumberText.h"
+#include "PauseRule.h"
 
-#include <cmath>
-
-bool PauseDue(std::string_view label, JourneyPhase phase) {
-    const double v = ReadNumber(label);
-    if (v / 5 != std::floor(v / 5))
-        return false;
-    return !(phase == SecondWalk && v == 50);
-}
-
-void ManualPause(Form1 &form, EventSeam &seam, std::string_view label, JourneyPhase phase) {
-    if (!PauseDue(label, phase))
+void ManualPause(Form1 &form, EventSeam &seam, int i, JourneyPhase phase) {
+    if (!pauseDue(i, phase))
         return;
     form.Command6->setEnabled(true);
     // Only what is pending first: NextFlag may be set already. Then sleep on the event queue

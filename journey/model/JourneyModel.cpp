@@ -3,7 +3,7 @@
 #include "NumberText.h"
 
 std::string TimeLabel(int i) {
-    std::string s = FormatNumber(StepTime(i));
+    std::string s = formatNumber(StepTime(i));
     // " .5" has its point second: put the "0" where the sign blank was.
     if (s.find('.') == 1) {
         s = std::string{'0', s[s.size() - 2], s.back()};

@@ -1,0 +1,53 @@
+#include "Runs.h"
+
+#include "ApplyStepFrame.h"
+#include "Delay.h"
+#include "DisplayDelay.h"
+#include "FaceButton.h"
+#include "Form1.h"
+#include "InitialScreen.h"
+#include "InstantGraph.h"
+#include "ManualPause.h"
+#include "PhaseLoop.h"
+#include "SceneLine.h"
+#include "StepFrame.h"
+
+Runs::Runs(Form1 &form, EventSeam &seam) : form_(form), seam_(seam) {
+    auto connectRun = [this](FaceButton *button, Walkers walkers, Pace pace) {
+        connect(button, &QPushButton::clicked, this, [this, walkers, pace] { run(walkers, pace); });
+    };
+    connectRun(form.Command1, Walkers::P, Pace::Automatic);
+    connectRun(form.Command2, Walkers::PQ, Pace::Automatic);
+    connectRun(form.Command4, Walkers::P, Pace::Manual);
+    connectRun(form.Command5, Walkers::PQ, Pace::Manual);
+    connect(form.Command6, &QPushButton::clicked, this, &Runs::next);
+    connect(form.Command7, &QPushButton::clicked, this, &Runs::showInstantGraph);
+}
+
+void Runs::next() {
+    form_.NextFlag = 1;
+}
+
+void Runs::showInstantGraph() {
+    instantGraph(form_);
+    emit returned();
+}
+
+void Runs::run(Walkers walkers, Pace pace) {
+    ++depth_;
+    InitialScreen(form_);
+    for (const JourneyPhase phase : journeyPhases) {
+        if (phase == SecondWalk && walkers == Walkers::P)
+            form_.Line12->setBorderWidth(loneSecondStretchWidth);
+        phaseLoop(form_.StepCounter, phase, [this, walkers, pace, phase](int i) {
+            applyStepFrame(form_, stepFrame(walkers, phase, i, switchesOf(form_)));
+            Delay(seam_, displayDelay(*form_.Combo1));
+            if (pace == Pace::Manual)
+                ManualPause(form_, seam_, i, phase);
+        });
+    }
+    if (pace == Pace::Manual)
+        form_.Command6->setEnabled(false);
+    --depth_;
+    emit returned();
+}
