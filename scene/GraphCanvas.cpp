@@ -6,6 +6,7 @@
 #include <QEvent>
 #include <QMouseEvent>
 #include <QPainter>
+#include <QPolygonF>
 #include <QResizeEvent>
 #include <QTabletEvent>
 #include <QTouchEvent>
@@ -68,11 +69,7 @@ void GraphCanvas::matchResolution() {
     surface_ = QImage(pixels, QImage::Format_RGB32);
     surface_.setDevicePixelRatio(ratio);
     surface_.fill(Qt::white);
-    if (!lines_.empty()) {
-        QPainter painter(&surface_);
-        for (const SurfaceLine &line : lines_)
-            drawOnSurface(painter, line);
-    }
+    ink_.paintOnto(surface_, factor);
     update();
 }
 
@@ -194,24 +191,21 @@ bool GraphCanvas::stylusEvent(QTabletEvent *event) {
 
 void GraphCanvas::clearSurface() {
     surface_.fill(Qt::white);
-    lines_.clear();
+    ink_.clear();
     surfaceBlank_ = true;
     update();
 }
 
-void GraphCanvas::drawOnSurface(QPainter &painter, const SurfaceLine &line) const {
-    const LessonScale &scale = itemScale();
-    painter.setRenderHint(QPainter::Antialiasing, true);
-    painter.setWorldTransform(QTransform::fromScale(scale.factor, scale.factor));
-    painter.setPen(QPen(line.color, line.width, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
-    painter.drawLine(line.from, line.to);
-}
-
 void GraphCanvas::drawSurfaceLine(QPointF from, QPointF to, QColor color) {
-    lines_.push_back({from, to, color, drawWidth_});
+    ink_.add({from, to, color, drawWidth_});
     {
         QPainter painter(&surface_);
-        drawOnSurface(painter, lines_.back());
+        painter.setRenderHint(QPainter::Antialiasing, true);
+        const double factor = itemScale().factor;
+        if (factor != 1)
+            painter.scale(factor, factor);
+        painter.setPen(QPen(color, drawWidth_, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
+        painter.drawLine(from, to);
     }
     surfaceBlank_ = false;
     const int pad = drawWidth_ / 2 + 2;

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "Canvas.h"
+#include "SurfaceInk.h"
 
 #include <QImage>
 
@@ -35,13 +36,9 @@ public:
     void drawSurfaceLine(QPointF from, QPointF to, QColor color);
     const QImage &surface() const { return surface_; }
 
-    // One line of the surface, in designed graph-area pixels.
-    struct SurfaceLine {
-        QPointF from, to;
-        QColor color;
-        int width;
-    };
-    const std::vector<SurfaceLine> &surfaceLines() const { return lines_; }
+    // The lines drawn on the surface since it was last cleared, in designed graph-area pixels.
+    using SurfaceLine = SurfaceInk::Line;
+    const std::vector<SurfaceLine> &surfaceLines() const { return ink_.lines(); }
 
 signals:
     // Buttons: 1 left, 2 right, 4 middle. Shift: 1 Shift, 2 Ctrl, 4 Alt.
@@ -62,11 +59,10 @@ private:
     bool fingerEvent(QTouchEvent *event);
     bool stylusEvent(QTabletEvent *event);
     void deliver(int press, int button, QPointF at);
-    void drawOnSurface(QPainter &painter, const SurfaceLine &line) const;
     QPointF designed(QPointF shown) const;
 
     QImage surface_;
-    std::vector<SurfaceLine> lines_;
+    SurfaceInk ink_;
     double surfaceFactor_ = 1; // the scale the surface was drawn at
     TouchWriting *touch_;
     int touchPoint_ = -1;       // the one finger that writes, -1 when none does

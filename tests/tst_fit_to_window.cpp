@@ -270,8 +270,18 @@ private slots:
             const QImage &surface = f.graph()->surface();
             QCOMPARE(surface.size(), f.graph()->size() * f.graph()->devicePixelRatio());
         }
-        // Back at the designed size, the picture is the one before.
-        QCOMPARE(room.picture(), before);
+        // Back at the designed size, the picture is the one before, but for the soft edge of the
+        // writing, drawn anew from its outline.
+        const QImage after = room.picture();
+        QCOMPARE(after.size(), before.size());
+        int most = 0;
+        for (int y = 0; y < after.height(); ++y)
+            for (int x = 0; x < after.width(); ++x) {
+                const QRgb a = after.pixel(x, y), b = before.pixel(x, y);
+                most = std::max({most, std::abs(qRed(a) - qRed(b)), std::abs(qGreen(a) - qGreen(b)),
+                                 std::abs(qBlue(a) - qBlue(b))});
+            }
+        QVERIFY2(most <= 16, qPrintable(QString::number(most)));
     }
 
     void theSpeedListOpensAtTheScale_data() { screenRows(); }
