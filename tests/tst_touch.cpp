@@ -66,6 +66,9 @@ private slots:
         screen = QTest::createTouchDevice(QInputDevice::DeviceType::TouchScreen);
     }
 
+    // The test made the device, so the test lets it go.
+    void cleanupTestCase() { delete screen; }
+
     void init() {
         lesson = TestKit::shownLesson(&seam);
         QVERIFY(QTest::qWaitForWindowExposed(&form()));
