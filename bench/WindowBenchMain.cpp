@@ -1,17 +1,17 @@
 // The main of every bench_* program: the application the window needs, set up as the program's
-// own main sets it, on the offscreen platform unless another is asked for.
+// own main sets it.
 
-#include "LessonStyle.h"
+#include "BenchPlatform.h"
+#include "LessonApplication.h"
 
 #include <QApplication>
 
 #include <benchmark/benchmark.h>
 
 int main(int argc, char **argv) {
-    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
-        qputenv("QT_QPA_PLATFORM", "offscreen");
+    useOffscreenUnlessAsked();
     QApplication app(argc, argv);
-    QApplication::setStyle(new LessonStyle);
+    prepareLessonApplication();
     benchmark::Initialize(&argc, argv);
     benchmark::RunSpecifiedBenchmarks();
     benchmark::Shutdown();

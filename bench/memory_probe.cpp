@@ -7,13 +7,13 @@
 // load code and fill caches once), and the same of the heap's live blocks ("heap_..."); with
 // --trace also "rss_after_run K N" after every tenth run, read at once, to tell a one-time
 // warm-up from steady growth.
+#include "BenchPlatform.h"
 #include "FaceButton.h"
 #include "FirstFrameApplication.h"
 #include "Form1.h"
 #include "HeapTrimmer.h"
 #include "Lesson.h"
-
-#include "LessonStyle.h"
+#include "LessonApplication.h"
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -58,10 +58,9 @@ long liveHeapKib() {
 } // namespace
 
 int main(int argc, char **argv) {
-    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
-        qputenv("QT_QPA_PLATFORM", "offscreen");
+    useOffscreenUnlessAsked();
     FirstFrameApplication app(argc, argv);
-    QApplication::setStyle(new LessonStyle);
+    prepareLessonApplication();
     const int runs = 200;
     const int warmupRuns = 10;
     const bool trace = argc > 1 && std::string(argv[1]) == "--trace";

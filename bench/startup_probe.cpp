@@ -4,6 +4,7 @@
 //
 // The clock is CLOCK_MONOTONIC, which parent and child share: the parent reads it just before
 // spawning, the child right after its first frame, and writes that reading to the pipe.
+#include "BenchPlatform.h"
 #include "FirstFrameApplication.h"
 #include "Form1.h"
 #include "Lesson.h"
@@ -100,8 +101,8 @@ int main(int argc, char **argv) {
     int repetitions = 21;
     if (argc == 3 && std::strcmp(argv[1], "--repetitions") == 0)
         repetitions = std::max(1, std::atoi(argv[2]));
-    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
-        setenv("QT_QPA_PLATFORM", "offscreen", 1);
+    // Set before the children are spawned, so they inherit it.
+    useOffscreenUnlessAsked();
     // /proc/self/exe, not argv[0]: the probe may have been started through a relative path.
     char self[4096] = {};
     if (readlink("/proc/self/exe", self, sizeof self - 1) <= 0) {

@@ -6,9 +6,8 @@
 #include "FaceButton.h"
 #include "Form1.h"
 #include "Lesson.h"
+#include "LessonApplication.h"
 #include "TextBox.h"
-
-#include "LessonStyle.h"
 
 #include <QApplication>
 #include <QCheckBox>
@@ -29,7 +28,7 @@ int main(int argc, char *argv[]) {
         std::fprintf(stderr, "usage: screenshot <output.png>\n");
         return 2;
     }
-    QApplication::setStyle(new LessonStyle);
+    prepareLessonApplication();
     const QString output = QString::fromLocal8Bit(argv[1]);
 
     Lesson lesson;

@@ -4,32 +4,46 @@
 set -euo pipefail
 
 packages=(cmake g++ make qt6-base-dev fonts-ipafont-gothic)
+tests=0
 if [[ "${1:-}" == "--tests" ]]; then
-    packages+=(libgtest-dev libbenchmark-dev clang libclang-rt-14-dev)
+    tests=1
+    packages+=(libgtest-dev libbenchmark-dev clang)
 fi
 
 if ! command -v dpkg-query >/dev/null 2>&1; then
-    echo "setup: not a Debian system; make sure these are installed: ${packages[*]}" >&2
+    echo "setup: not a Debian system; make sure these are installed: ${packages[*]}" \
+        "and the sanitizer runtime of your clang" >&2
     exit 0
 fi
 
-missing=()
-for package in "${packages[@]}"; do
-    if ! dpkg-query -W -f='${Status}' "$package" 2>/dev/null | grep -q "install ok installed"; then
-        missing+=("$package")
-    fi
-done
-[[ ${#missing[@]} -eq 0 ]] && exit 0
+# Installs those of the given packages that are missing.
+install_missing() {
+    local missing=() package
+    for package in "$@"; do
+        if ! dpkg-query -W -f='${Status}' "$package" 2>/dev/null | grep -q "install ok installed"; then
+            missing+=("$package")
+        fi
+    done
+    [[ ${#missing[@]} -eq 0 ]] && return 0
 
-echo "setup: installing ${missing[*]}"
-if [[ $(id -u) -eq 0 ]]; then
-    apt-get -o DPkg::Lock::Timeout=600 update -qq
-    DEBIAN_FRONTEND=noninteractive apt-get -o DPkg::Lock::Timeout=600 install -y -qq --no-install-recommends "${missing[@]}"
-elif command -v sudo >/dev/null 2>&1; then
-    sudo apt-get -o DPkg::Lock::Timeout=600 update -qq
-    sudo DEBIAN_FRONTEND=noninteractive apt-get -o DPkg::Lock::Timeout=600 install -y -qq --no-install-recommends "${missing[@]}"
-else
-    echo "setup: cannot install packages as this user. Run this line as root, then try again:" >&2
-    echo "  apt-get update && apt-get install -y ${missing[*]}" >&2
-    exit 1
+    echo "setup: installing ${missing[*]}"
+    if [[ $(id -u) -eq 0 ]]; then
+        apt-get -o DPkg::Lock::Timeout=600 update -qq
+        DEBIAN_FRONTEND=noninteractive apt-get -o DPkg::Lock::Timeout=600 install -y -qq --no-install-recommends "${missing[@]}"
+    elif command -v sudo >/dev/null 2>&1; then
+        sudo apt-get -o DPkg::Lock::Timeout=600 update -qq
+        sudo DEBIAN_FRONTEND=noninteractive apt-get -o DPkg::Lock::Timeout=600 install -y -qq --no-install-recommends "${missing[@]}"
+    else
+        echo "setup: cannot install packages as this user. Run this line as root, then try again:" >&2
+        echo "  apt-get update && apt-get install -y ${missing[*]}" >&2
+        exit 1
+    fi
+}
+
+install_missing "${packages[@]}"
+if [[ $tests -eq 1 ]]; then
+    # The fuzzers link clang's own sanitizer runtime, which comes in a package named after
+    # clang's major version: whichever clang the system installed.
+    clang_major=$(clang -dumpversion | cut -d. -f1)
+    install_missing "libclang-rt-${clang_major}-dev"
 fi

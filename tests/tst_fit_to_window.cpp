@@ -21,11 +21,9 @@
 #include <cmath>
 #include <memory>
 
-namespace {
+using TestKit::hex;
 
-QColor hex(unsigned v) {
-    return QColor((v >> 16) & 0xFF, (v >> 8) & 0xFF, v & 0xFF);
-}
+namespace {
 
 // The client sizes of the screens a lesson is shown on, and the scale each gives.
 struct Screen {

@@ -2,7 +2,7 @@
 #include "Form1.h"
 #include "Lesson.h"
 #include "NumberText.h"
-#include "ScriptedSeam.h"
+#include "ScriptedLesson.h"
 #include "TestKit.h"
 #include "TextBox.h"
 
@@ -20,16 +20,7 @@ namespace {
 constexpr int Longest = std::numeric_limits<std::int32_t>::max();
 constexpr int MostNegative = std::numeric_limits<std::int32_t>::min();
 
-// The window on a scripted clock, with "終了" kept from ending the test.
-struct Classroom {
-    Classroom() : lesson(&seam) {
-        lesson.quit = [] {};
-    }
-    Form1 &form() { return lesson.form(); }
-
-    ScriptedSeam seam;
-    Lesson lesson;
-};
+using Classroom = ScriptedLesson;
 
 // What each step of an automatic run of P waited on the scripted clock: from its first pass of
 // event processing to the next step's first pass. Steps that serve no event do not show.

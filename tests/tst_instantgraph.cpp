@@ -4,7 +4,7 @@
 #include "Lesson.h"
 #include "SceneLine.h"
 #include "SceneShape.h"
-#include "ScriptedSeam.h"
+#include "ScriptedLesson.h"
 #include "TestKit.h"
 #include "TextBox.h"
 
@@ -16,56 +16,37 @@ using TestKit::graphPixel;
 
 namespace {
 
-struct Segment {
-    float x1, y1, x2, y2;
-    friend bool operator==(const Segment &, const Segment &) = default;
-};
-
-Segment segmentOf(const SceneLine &l) {
-    return {l.x1(), l.y1(), l.x2(), l.y2()};
-}
-
-char *toString(const Segment &s) {
-    return QTest::toString(
-        QStringLiteral("(%1, %2)-(%3, %4)").arg(s.x1).arg(s.y1).arg(s.x2).arg(s.y2));
-}
+using TestKit::endsOf;
 
 // The finished lines and where the unchosen ones rest.
-constexpr Segment firstWalk{70, 505, 269, 305}, rest{270, 304, 319, 304},
-    secondWalk{320, 304, 570, 104}, wholeQ{70, 505, 570, 104};
-constexpr Segment parkedP1{425, 16, 448, 16}, parkedP2{488, 16, 512, 16},
-    parkedP3{520, 16, 544, 16}, parkedQ{456, 16, 480, 16};
+const QLineF firstWalk(70, 505, 269, 305), rest(270, 304, 319, 304), secondWalk(320, 304, 570, 104),
+    wholeQ(70, 505, 570, 104);
+const QLineF parkedP1(425, 16, 448, 16), parkedP2(488, 16, 512, 16), parkedP3(520, 16, 544, 16),
+    parkedQ(456, 16, 480, 16);
 
-QColor colourAlong(const QImage &picture, Segment s, double t) {
-    return graphPixel(picture, int(std::lround(s.x1 + (s.x2 - s.x1) * t)),
-                      int(std::lround(s.y1 + (s.y2 - s.y1) * t)));
+QColor colourAlong(const TestKit::Rendering &picture, const QLineF &s, double t) {
+    const QPointF at = s.pointAt(t);
+    return graphPixel(picture, int(std::lround(at.x())), int(std::lround(at.y())));
 }
 
-struct Classroom {
-    Classroom() : lesson(&seam) {
-        lesson.quit = [] {};
-    }
-    Form1 &form() { return lesson.form(); }
+struct Classroom : ScriptedLesson {
     void choose(bool p, bool q) {
         form().Check7[0]->setChecked(p);
         form().Check7[1]->setChecked(q);
     }
-    QImage press() {
+    TestKit::Rendering press() {
         form().Command7->click();
         return TestKit::render(form());
     }
     // What the graph area shows; the tick boxes themselves of course change their look.
     QImage graphArea() {
         QCoreApplication::processEvents();
-        return TestKit::render(form()).copy(QRect(282, 98, 725, 573));
+        return TestKit::render(form()).copy(
+            QRect(TestKit::graphOrigin(form()), form().graph()->size()));
     }
-    ScriptedSeam seam;
-    Lesson lesson;
 };
 
 } // namespace
-
-Q_DECLARE_METATYPE(Segment)
 
 class TestInstantGraph : public QObject {
     Q_OBJECT
@@ -90,11 +71,11 @@ private slots:
         Classroom room;
         Form1 &f = room.form();
         room.choose(p, q);
-        const QImage picture = room.press();
-        QCOMPARE(segmentOf(*f.Line9), p ? firstWalk : parkedP1);
-        QCOMPARE(segmentOf(*f.Line11), p ? rest : parkedP2);
-        QCOMPARE(segmentOf(*f.Line12), p ? secondWalk : parkedP3);
-        QCOMPARE(segmentOf(*f.Line10), q ? wholeQ : parkedQ);
+        const TestKit::Rendering picture = room.press();
+        QCOMPARE(endsOf(*f.Line9), p ? firstWalk : parkedP1);
+        QCOMPARE(endsOf(*f.Line11), p ? rest : parkedP2);
+        QCOMPARE(endsOf(*f.Line12), p ? secondWalk : parkedP3);
+        QCOMPARE(endsOf(*f.Line10), q ? wholeQ : parkedQ);
         QCOMPARE(f.Line12->borderWidth(), secondWidth);
         QCOMPARE(f.StepCounter, std::int16_t(99));
         // No marker, time or indicator moves.
@@ -150,7 +131,7 @@ private slots:
         Form1 &f = room.form();
         f.Option1[6]->click();
         f.graph()->drawSurfaceLine(QPointF(500, 300), QPointF(600, 300), QColor(0, 0, 255));
-        const QImage picture = room.press();
+        const TestKit::Rendering picture = room.press();
         QCOMPARE(graphPixel(picture, 550, 300), QColor(0, 0, 255));
         QVERIFY(f.Option1[0]->isChecked());
         QCOMPARE(f.PenColor, std::int16_t(12));
@@ -187,7 +168,7 @@ private slots:
                 pressed = true;
                 // Reset and drawn in one go, the counter past the end.
                 QCOMPARE(f.StepCounter, std::int16_t(99));
-                QCOMPARE(segmentOf(*f.Line10), wholeQ);
+                QCOMPARE(endsOf(*f.Line10), wholeQ);
                 QCOMPARE(f.Shape1[0]->top(), 600.0f);
                 QVERIFY(!f.Command6->isEnabled());
             });
@@ -210,7 +191,7 @@ private slots:
         QCOMPARE(later == waits.end() ? -1 : *later, firstWait);
         QCOMPARE(f.StepCounter, std::int16_t(99));
         // The run drew the second walk after the instant graph had drawn it all.
-        QCOMPARE(segmentOf(*f.Line12), secondWalk);
+        QCOMPARE(endsOf(*f.Line12), secondWalk);
     }
 };
 

@@ -20,9 +20,7 @@ namespace {
 
 using WidgetOf = std::function<QWidget *(Form1 &)>;
 
-QColor hex(unsigned v) {
-    return QColor((v >> 16) & 0xFF, (v >> 8) & 0xFF, v & 0xFF);
-}
+using TestKit::hex;
 
 QColor imagePixel(const QImage &image, int x, int y) {
     const qreal ratio = image.devicePixelRatio();
@@ -184,7 +182,7 @@ private slots:
         QCOMPARE(imagePixel(copied, 220, 300), hex(0xC0C0C0));
         QCOMPARE(imagePixel(copied, 245, 280), hex(0xFFFFFF));
         // What the window shows there is what was copied.
-        const QImage window = TestKit::render(form());
+        const TestKit::Rendering window = TestKit::render(form());
         QCOMPARE(imagePixel(copied, 450, 300), TestKit::graphPixel(window, 450, 300));
     }
 

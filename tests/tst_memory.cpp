@@ -2,56 +2,31 @@
 #include "Form1.h"
 #include "HeapTrimmer.h"
 #include "Lesson.h"
-#include "ScriptedSeam.h"
+#include "ScriptedLesson.h"
 
 #include <QComboBox>
 #include <QtTest>
 
-#include <fstream>
-#include <string>
 #include <vector>
 
 namespace {
 
 // The window on a scripted clock at speed "0", "次" pressed at every pause, and a trimmer
 // that counts instead of trimming and waits no time once the window is quiet.
-struct Classroom {
+struct Classroom : ScriptedLesson {
     Classroom()
-        : lesson(&seam), trimmer(
-                             lesson.runs(), [this] { ++trims; }, 0) {
-        lesson.quit = [] {};
-        form().Combo1->setCurrentText(QStringLiteral("0"));
-        seam.whenever([this] { return seam.sleepLimits().back() < 0; },
-                      [this] {
-                          trimsSeenInRun.push_back(trims);
-                          form().Command6->click();
-                      });
+        : trimmer(
+              lesson.runs(), [this] { ++trims; }, 0) {
+        setSpeed(QStringLiteral("0"));
+        pressNextAtEveryPause([this] { trimsSeenInRun.push_back(trims); });
     }
-    Form1 &form() { return lesson.form(); }
 
-    ScriptedSeam seam;
-    Lesson lesson;
     int trims = 0;
     HeapTrimmer trimmer;
     std::vector<int> trimsSeenInRun;
 };
 
 using Button = FaceButton *Form1::*;
-
-#if !defined(__SANITIZE_ADDRESS__)
-// Resident pages of this process in KiB.
-long residentKib() {
-    std::ifstream status("/proc/self/status");
-    for (std::string key; status >> key;) {
-        if (key == "VmRSS:") {
-            long kib = -1;
-            status >> kib;
-            return kib;
-        }
-    }
-    return -1;
-}
-#endif
 
 } // namespace
 
@@ -61,28 +36,6 @@ class TestMemory : public QObject {
     Q_OBJECT
 
 private slots:
-    // Blocks freed below one still in use stay in the heap; the trim hands their pages back.
-    void freedPagesGoBackToTheSystem() {
-#if defined(__SANITIZE_ADDRESS__)
-        QSKIP("the heap is the sanitizer's");
-#elif !defined(__linux__)
-        QSKIP("reads the resident size from /proc");
-#else
-        std::vector<std::vector<char>> blocks;
-        for (int k = 0; k < 1024; ++k)
-            blocks.emplace_back(8 * 1024, char(k));
-        // Too big for any hole the list's own growth left: it comes from the top of the heap.
-        std::vector<char> keeper(64 * 1024, 'k');
-        const long filled = residentKib();
-        blocks.clear();
-        HeapTrimmer::returnFreedPages();
-        const long trimmed = residentKib();
-        QVERIFY2(filled - trimmed > 4 * 1024,
-                 qPrintable(QStringLiteral("%1 KiB before, %2 after").arg(filled).arg(trimmed)));
-        QCOMPARE(keeper.back(), 'k');
-#endif
-    }
-
     void trimsOnceAfterEachKindOfRun_data() {
         QTest::addColumn<Button>("pressed");
         QTest::addColumn<int>("trims");

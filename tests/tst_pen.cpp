@@ -1,7 +1,6 @@
 #include "FaceButton.h"
 #include "Form1.h"
 #include "GraphCanvas.h"
-#include "InitialScreen.h"
 #include "Lesson.h"
 #include "SceneLine.h"
 #include "SceneShape.h"
@@ -23,9 +22,7 @@ using TestKit::windowPixel;
 
 namespace {
 
-QColor hex(unsigned v) {
-    return QColor((v >> 16) & 0xFF, (v >> 8) & 0xFF, v & 0xFF);
-}
+using TestKit::hex;
 
 const QColor white = hex(0xFFFFFF);
 
@@ -50,7 +47,7 @@ public:
     }
 
 private:
-    static QPoint inWindow(QPoint graph) { return graph + QPoint(282, 98); }
+    QPoint inWindow(QPoint graph) const { return graph + TestKit::graphOrigin(form_); }
     Form1 &form_;
 };
 
@@ -67,7 +64,8 @@ double coverage(QColor seen, QColor back, QColor pen) {
 }
 
 // The width of a horizontal stroke as the picture shows it: the coverage summed down a column.
-double widthDown(const QImage &picture, int x, int fromY, int toY, QColor back, QColor pen) {
+double widthDown(const TestKit::Rendering &picture, int x, int fromY, int toY, QColor back,
+                 QColor pen) {
     double sum = 0;
     for (int y = fromY; y <= toY; ++y)
         sum += coverage(graphPixel(picture, x, y), back, pen);
@@ -111,27 +109,10 @@ class TestPen : public QObject {
         area->setDrawWidth(kept);
     }
 
-    // A run stand-in: the initial screen, then 501 steps on the shared counter that move P's
-    // marker and each wait three event passes, as a run waits in its display delay.
-    void simulatedRun() {
-        Form1 &f = form();
-        InitialScreen(f);
-        for (f.StepCounter = 600; f.StepCounter >= 100; --f.StepCounter) {
-            f.Shape1[0]->setTop(float(f.StepCounter));
-            for (int pass = 0; pass < 3; ++pass)
-                seam->processEvents(1);
-        }
-    }
-
-    // Starts the automatic run of P, or the stand-in, and reports whether the run waited.
-    bool runWithWaits(bool realRun) {
-        if (!realRun) {
-            simulatedRun();
-            return true;
-        }
+    // The automatic run of P at "5", which waits at every step.
+    void runP() {
         form().Combo1->setEditText(QStringLiteral("5"));
         QTest::mouseClick(form().Command1, Qt::LeftButton);
-        return seam->passes() > 0;
     }
 
     auto atStep(int step) {
@@ -199,7 +180,7 @@ private slots:
         }
         hand->stroke({{230, 329}, {245, 329}, {260, 329}});
 
-        const QImage picture = TestKit::render(f);
+        const TestKit::Rendering picture = TestKit::render(f);
         QCOMPARE(graphPixel(picture, 245, 329).name(), colour.name());
         const double seen = widthDown(picture, 238, 311, 347, back, colour);
         QVERIFY2(std::abs(seen - width) <= 0.6,
@@ -226,7 +207,7 @@ private slots:
         // A sharp turn at (245, 329), in a cell of the grid so that no grid line crosses it.
         const QPoint turn(245, 329);
         hand->stroke({{200, 329}, turn, {205, 349}});
-        const QImage picture = TestKit::render(form());
+        const TestKit::Rendering picture = TestKit::render(form());
         // Every pixel wholly inside the pen's circle around the turn is covered, also on the
         // outer side of the turn, where square ends would leave a notch.
         const double reach = width / 2.0 - 0.75;
@@ -308,7 +289,7 @@ private slots:
         QFETCH(QColor, colour);
         choose(5); // yellow, thick: no object of the graph area is yellow
         hand->stroke({from, to});
-        const QImage picture = TestKit::render(form());
+        const TestKit::Rendering picture = TestKit::render(form());
         QCOMPARE(graphPixel(picture, from.x(), from.y()).name(), hex(0xFFFF00).name());
         QCOMPARE(graphPixel(picture, probe.x(), probe.y()).name(), colour.name());
     }
@@ -320,7 +301,7 @@ private slots:
         hand->stroke({{140, 452}, {200, 452}, {260, 452}});
         hand->stroke({{62, 430}, {78, 430}});
         hand->stroke({{30, 386}, {60, 386}});
-        QImage picture = TestKit::render(f);
+        TestKit::Rendering picture = TestKit::render(f);
         for (QPoint written : {QPoint(150, 450), QPoint(65, 430), QPoint(50, 386)})
             QCOMPARE(graphPixel(picture, written.x(), written.y()).name(), hex(0xFF0000).name());
 
@@ -366,7 +347,7 @@ private slots:
         hand->move({300, 329});
         QCOMPARE(QPointF(f.Shape3->left(), f.Shape3->top()),
                  QPointF(300 - diameter / 2.0, 329 - 12.5));
-        const QImage picture = TestKit::render(f);
+        const TestKit::Rendering picture = TestKit::render(f);
         int left = 1000, right = -1, top = 1000, bottom = -1;
         for (int x = 270; x <= 330; ++x)
             if (graphPixel(picture, x, 329).lightness() < 80) {
@@ -408,7 +389,7 @@ private slots:
         QCOMPARE(f.Line9->x1(), 425.0f);
         QCOMPARE(f.Text1->text(), QStringLiteral("0.0"));
         hand->release(Qt::RightButton, {400, 300});
-        const QImage picture = TestKit::render(f);
+        const TestKit::Rendering picture = TestKit::render(f);
         QCOMPARE(graphPixel(picture, 230, 300).name(), white.name());
         QCOMPARE(graphPixel(picture, 300, 454).name(), hex(0xC0C0C0).name());
     }
@@ -426,7 +407,7 @@ private slots:
         hand->move({350, 240}); // the left button is still held, but the pen is up
         hand->release(Qt::LeftButton, {350, 240});
 
-        const QImage picture = TestKit::render(f);
+        const TestKit::Rendering picture = TestKit::render(f);
         QCOMPARE(graphPixel(picture, 175, 200).name(), white.name());
         QCOMPARE(graphPixel(picture, 275, 240).name(), hex(0xFF0000).name());
         QVERIFY(std::abs(widthDown(picture, 275, 225, 255, white, hex(0xFF0000)) - 3) <= 0.6);
@@ -447,7 +428,7 @@ private slots:
         hand->move({250, 280}); // the left button is still held, but the pen is up
         hand->release(Qt::LeftButton, {250, 280});
 
-        const QImage picture = TestKit::render(f);
+        const TestKit::Rendering picture = TestKit::render(f);
         QCOMPARE(graphPixel(picture, 125, 280).name(), hex(0xFF0000).name());
         QCOMPARE(graphPixel(picture, 185, 280).name(), hex(0xFF0000).name());
         QCOMPARE(graphPixel(picture, 230, 280).name(), white.name());
@@ -455,11 +436,11 @@ private slots:
 
     void writingIsClippedToTheGraphArea() {
         Form1 &f = form();
-        const QImage before = TestKit::render(f);
+        const TestKit::Rendering before = TestKit::render(f);
         choose(7);
         choose(4);
         hand->stroke({{690, 300}, {720, 300}, {738, 300}});
-        const QImage picture = TestKit::render(f);
+        const TestKit::Rendering picture = TestKit::render(f);
         QCOMPARE(graphPixel(picture, 723, 300).name(), hex(0xFF0000).name());
         for (int x = 1007; x < 1024; ++x)
             QCOMPARE(windowPixel(picture, x, 398).name(), windowPixel(before, x, 398).name());
@@ -476,7 +457,7 @@ private slots:
         f.show();
         QVERIFY(QTest::qWaitForWindowExposed(&f));
         f.repaint();
-        const QImage picture = TestKit::render(f);
+        const TestKit::Rendering picture = TestKit::render(f);
         QCOMPARE(graphPixel(picture, 230, 305).name(), hex(0x00FF00).name());
     }
 
@@ -497,9 +478,9 @@ private slots:
         hand->stroke({{180, 129}, {210, 129}});
         f.Text1->setText(QStringLiteral("7.7"));
         QTest::mouseClick(button(f), Qt::LeftButton);
-        if (f.Text1->text() == QStringLiteral("7.7"))
-            QSKIP("this button does not answer yet");
-        const QImage picture = TestKit::render(f);
+        // The button answered: each of them brings back the initial screen first.
+        QVERIFY(f.Text1->text() != QStringLiteral("7.7"));
+        const TestKit::Rendering picture = TestKit::render(f);
         QCOMPARE(graphPixel(picture, 195, 129).name(), hex(0x0000FF).name());
         QVERIFY(std::abs(widthDown(picture, 195, 106, 152, white, hex(0x0000FF)) - 6) <= 0.6);
         QVERIFY(f.Option1[0]->isChecked());
@@ -507,40 +488,23 @@ private slots:
         QCOMPARE(f.graph()->drawWidth(), 3);
     }
 
-    void drawingGoesOnWhileARunWaits_data() {
-        QTest::addColumn<bool>("realRun");
-        QTest::addColumn<float>("lastTop");
-        QTest::newRow("a handler waiting in event passes") << false << 100.0f;
-        QTest::newRow("the automatic run of P") << true << 200.0f;
-    }
-
     void drawingGoesOnWhileARunWaits() {
-        QFETCH(bool, realRun);
-        QFETCH(float, lastTop);
+        const float lastTop = 200; // P at the lake
         Form1 &f = form();
         float topWhenDrawn = 0;
         seam->when(atStep(550), [&] {
             hand->stroke({{200, 329}, {220, 329}, {240, 329}});
             topWhenDrawn = f.Shape1[0]->top();
         });
-        if (!runWithWaits(realRun))
-            QSKIP("the run does not wait yet");
+        runP();
         QVERIFY(topWhenDrawn > lastTop); // drawn in the middle of the run
         QCOMPARE(f.Shape1[0]->top(), lastTop);
-        const QImage picture = TestKit::render(f);
+        const TestKit::Rendering picture = TestKit::render(f);
         QCOMPARE(graphPixel(picture, 230, 329).name(), hex(0xFF0000).name());
     }
 
-    void aRightPressDuringARunResetsWithoutEndingIt_data() {
-        QTest::addColumn<bool>("realRun");
-        QTest::addColumn<float>("lastTop");
-        QTest::newRow("a handler waiting in event passes") << false << 100.0f;
-        QTest::newRow("the automatic run of P") << true << 200.0f;
-    }
-
     void aRightPressDuringARunResetsWithoutEndingIt() {
-        QFETCH(bool, realRun);
-        QFETCH(float, lastTop);
+        const float lastTop = 200; // P at the lake
         Form1 &f = form();
         bool wiped = false;
         float topAfterReset = 0;
@@ -552,8 +516,7 @@ private slots:
             topAfterReset = f.Shape1[0]->top();
         });
         seam->when(atStep(449), [&] { hand->release(Qt::RightButton, {400, 300}); });
-        if (!runWithWaits(realRun))
-            QSKIP("the run does not wait yet");
+        runP();
         QVERIFY(wiped);
         QCOMPARE(topAfterReset, 600.0f);
         QCOMPARE(f.PenColor, std::int16_t(12));

@@ -34,7 +34,7 @@ class TestPenScaled : public QObject {
 
     void write(std::initializer_list<QPoint> graphPoints) {
         QWindow *window = form().windowHandle();
-        const QPoint offset(282, 98);
+        const QPoint offset = TestKit::graphOrigin(form());
         QTest::mousePress(window, Qt::LeftButton, {}, *graphPoints.begin() + offset);
         for (auto it = graphPoints.begin() + 1; it != graphPoints.end(); ++it)
             QTest::mouseMove(window, *it + offset);
@@ -67,10 +67,10 @@ private slots:
         QTest::mouseClick(f.Option1[4], Qt::LeftButton);
         QTest::mouseClick(f.Option1[0], Qt::LeftButton); // red, 3 px
         write({{130, 229}, {145, 229}, {160, 229}});
-        const QImage picture = TestKit::render(f);
+        const TestKit::Rendering picture = TestKit::render(f);
         QCOMPARE(picture.devicePixelRatio(), 2.0);
         // Graph y 229 is window y 327, device row 654; 3 px are 6 device rows, 651 to 656.
-        const int x = (282 + 145) * 2;
+        const int x = (TestKit::graphOrigin(f).x() + 145) * 2;
         QCOMPARE(picture.pixelColor(x, 650).name(), QStringLiteral("#ffffff"));
         for (int y = 651; y <= 656; ++y)
             QCOMPARE(picture.pixelColor(x, y).name(), QStringLiteral("#ff0000"));
@@ -88,7 +88,7 @@ private slots:
         moveTo(screenAt(2));
         QCOMPARE(f.graph()->surface().devicePixelRatio(), 2.0);
         write({{130, 329}, {160, 329}});
-        const QImage picture = TestKit::render(f);
+        const TestKit::Rendering picture = TestKit::render(f);
         for (int y : {229, 279, 329})
             QCOMPARE(TestKit::graphPixel(picture, 145, y).name(), QStringLiteral("#ff0000"));
     }

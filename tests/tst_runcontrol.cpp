@@ -5,7 +5,7 @@
 #include "Lesson.h"
 #include "SceneLine.h"
 #include "SceneShape.h"
-#include "ScriptedSeam.h"
+#include "ScriptedLesson.h"
 #include "TestKit.h"
 #include "TextBox.h"
 
@@ -18,26 +18,11 @@ namespace {
 
 using Steps = QList<int>;
 
-// The window on a scripted clock, with "終了" kept from ending the test.
-struct Classroom {
-    explicit Classroom(std::uint32_t startTick = 0) : seam(startTick), lesson(&seam) {
-        lesson.quit = [] {};
-    }
-    Form1 &form() { return lesson.form(); }
-    void setSpeed(const QString &text) { form().Combo1->setCurrentText(text); }
-    bool blockingPass() const { return seam.sleepLimits().back() < 0; }
-
-    // Presses "次" whenever a manual run blocks at a pause, noting the step it waits after.
+// Presses "次" whenever a manual run blocks at a pause, noting the step it waits after.
+struct Classroom : ScriptedLesson {
     void pressNextAtEveryPause(Steps &waits) {
-        seam.whenever([this] { return blockingPass() && form().Command6->isEnabled(); },
-                      [this, &waits] {
-                          waits << form().StepCounter;
-                          form().Command6->click();
-                      });
+        ScriptedLesson::pressNextAtEveryPause([this, &waits] { waits << form().StepCounter; });
     }
-
-    ScriptedSeam seam;
-    Lesson lesson;
 };
 
 const Steps everyPause{550, 500, 450, 400, 350, 300, 250, 200, 150};

@@ -12,9 +12,7 @@ namespace {
 
 constexpr int ratio = 2;
 
-QColor hex(unsigned v) {
-    return QColor((v >> 16) & 0xFF, (v >> 8) & 0xFF, v & 0xFF);
-}
+using TestKit::hex;
 
 struct Run {
     int first = -1; // device pixel where the colour begins, -1 if it is not there
@@ -48,44 +46,45 @@ private slots:
     void layoutStaysLogical() {
         QCOMPARE(form().devicePixelRatioF(), qreal(ratio));
         QCOMPARE(form().size(), QSize(1024, 687));
-        const QImage picture = TestKit::render(form());
+        const TestKit::Rendering picture = TestKit::render(form());
         QCOMPARE(picture.size(), QSize(1024 * ratio, 687 * ratio));
         // The graph area's inner origin is still window (282, 98).
         QCOMPARE(form().graph()->mapTo(&form(), QPoint(0, 0)), QPoint(282, 98));
     }
 
     void linesKeepTheirWidthInDevicePixels_data() {
-        QTest::addColumn<QPoint>("window");
+        QTest::addColumn<bool>("inGraph"); // graph-area pixels, else window pixels
+        QTest::addColumn<QPoint>("at");
         QTest::addColumn<bool>("across");
         QTest::addColumn<QColor>("line");
         QTest::addColumn<QColor>("beside");
-        QTest::addColumn<int>("logicalLeft");
+        QTest::addColumn<int>("logicalLeft"); // along the row or column, in the same pixels
         QTest::addColumn<int>("logicalWidth");
         // Line2 is dashed: a point on one of its dashes.
         QTest::newRow("the dashed road centre line is 1 px on the road")
-            << QPoint(192, 201) << true << hex(0x000000) << hex(0xE0E0E0) << 192 << 1;
+            << false << QPoint(192, 201) << true << hex(0x000000) << hex(0xE0E0E0) << 192 << 1;
         QTest::newRow("a vertical grid line is 2 px on the white graph")
-            << QPoint(282 + 220, 98 + 280) << true << hex(0xC0C0C0) << hex(0xFFFFFF) << 282 + 219
-            << 2;
+            << true << QPoint(220, 280) << true << hex(0xC0C0C0) << hex(0xFFFFFF) << 219 << 2;
         QTest::newRow("the distance axis is 4 px")
-            << QPoint(282 + 70, 98 + 280) << true << hex(0xC0C0C0) << hex(0xFFFFFF) << 282 + 68
-            << 4;
-        QTest::newRow("the time axis is 4 px") << QPoint(282 + 245, 98 + 504) << false
-                                               << hex(0xC0C0C0) << hex(0xFFFFFF) << 98 + 502 << 4;
+            << true << QPoint(70, 280) << true << hex(0xC0C0C0) << hex(0xFFFFFF) << 68 << 4;
+        QTest::newRow("the time axis is 4 px")
+            << true << QPoint(245, 504) << false << hex(0xC0C0C0) << hex(0xFFFFFF) << 502 << 4;
         QTest::newRow("a horizontal grid line is 2 px")
-            << QPoint(282 + 245, 98 + 454) << false << hex(0xC0C0C0) << hex(0xFFFFFF) << 98 + 453
-            << 2;
+            << true << QPoint(245, 454) << false << hex(0xC0C0C0) << hex(0xFFFFFF) << 453 << 2;
     }
 
     void linesKeepTheirWidthInDevicePixels() {
-        QFETCH(QPoint, window);
+        QFETCH(bool, inGraph);
+        QFETCH(QPoint, at);
         QFETCH(bool, across);
         QFETCH(QColor, line);
         QFETCH(QColor, beside);
         QFETCH(int, logicalLeft);
         QFETCH(int, logicalWidth);
-        const QImage picture = TestKit::render(form());
-        const QPoint device = window * ratio;
+        const QPoint origin = inGraph ? TestKit::graphOrigin(form()) : QPoint(0, 0);
+        logicalLeft += across ? origin.x() : origin.y();
+        const TestKit::Rendering picture = TestKit::render(form());
+        const QPoint device = (at + origin) * ratio;
         const Run run = runThrough(picture, device, across, line);
         QVERIFY2(run.first >= 0, "the line is not there");
         QCOMPARE(run.length, logicalWidth * ratio);
@@ -103,7 +102,7 @@ private slots:
     void textIsDrawnAtDeviceResolution() {
         // Label6, white on green: edges of its glyphs fall inside logical pixels, which an
         // enlarged low-resolution picture could not show.
-        const QImage picture = TestKit::render(form());
+        const TestKit::Rendering picture = TestKit::render(form());
         int edgesWithinAPixel = 0;
         for (int y = 8 * ratio; y < 43 * ratio; ++y) {
             for (int x = 8 * ratio; x < 264 * ratio; x += ratio) {
@@ -121,11 +120,12 @@ private slots:
         GraphCanvas *graph = form().graph();
         graph->setDrawWidth(2);
         graph->drawSurfaceLine(QPointF(400, 300.5), QPointF(500, 300.5), hex(0xFF0000));
-        const QImage picture = TestKit::render(form());
-        const QPoint device = QPoint(282 + 450, 98 + 300) * ratio;
+        const TestKit::Rendering picture = TestKit::render(form());
+        const QPoint origin = TestKit::graphOrigin(form());
+        const QPoint device = (origin + QPoint(450, 300)) * ratio;
         const Run run = runThrough(picture, device + QPoint(0, 1), false, hex(0xFF0000));
         QCOMPARE(run.length, 2 * ratio);
-        QCOMPARE(run.first, (98 + 300) * ratio - 1);
+        QCOMPARE(run.first, (origin.y() + 300) * ratio - 1);
         QCOMPARE(picture.pixelColor(device.x(), run.first - 1), hex(0xFFFFFF));
         QCOMPARE(picture.pixelColor(device.x(), run.first + run.length), hex(0xFFFFFF));
     }

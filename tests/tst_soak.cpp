@@ -4,7 +4,7 @@
 #include "Lesson.h"
 #include "SceneLine.h"
 #include "SceneShape.h"
-#include "ScriptedSeam.h"
+#include "ScriptedLesson.h"
 #include "TestKit.h"
 #include "TextBox.h"
 
@@ -16,6 +16,7 @@
 
 #include <algorithm>
 #include <cstdint>
+#include <memory>
 
 namespace {
 
@@ -23,23 +24,13 @@ constexpr int RunsInARow = 200;
 
 // The window on a scripted clock, every switch ticked, "終了" kept from ending the test, and
 // "次" pressed whenever a manual run blocks at a pause.
-struct Classroom {
-    Classroom() : lesson(&seam) {
-        lesson.quit = [] {};
-        for (QCheckBox *box : form().indicatorSwitches())
-            box->setChecked(true);
+struct Classroom : ScriptedLesson {
+    Classroom() {
+        tickEverySwitch();
         form().Check7[0]->setChecked(true);
-        seam.whenever([this] { return seam.sleepLimits().back() < 0; },
-                      [this] {
-                          ++pausesWaited;
-                          form().Command6->click();
-                      });
+        pressNextAtEveryPause([this] { ++pausesWaited; });
     }
-    Form1 &form() { return lesson.form(); }
-    void setSpeed(const QString &text) { form().Combo1->setCurrentText(text); }
 
-    ScriptedSeam seam;
-    Lesson lesson;
     int pausesWaited = 0;
 };
 
@@ -65,36 +56,24 @@ long long liveHeapBytes() {
 #endif
 }
 
-struct Segment {
-    float x1, y1, x2, y2;
-};
-
-Segment segmentOf(const SceneLine *line) {
-    return {line->x1(), line->y1(), line->x2(), line->y2()};
+void verifySegment(const SceneLine *line, const QLineF &wanted, const char *name) {
+    const QLineF got = TestKit::endsOf(*line);
+    const std::unique_ptr<char[]> seen(toString(got));
+    QVERIFY2(
+        got == wanted,
+        qPrintable(
+            QStringLiteral("%1 runs %2").arg(QLatin1String(name), QString::fromUtf8(seen.get()))));
 }
 
-void verifySegment(const SceneLine *line, Segment wanted, const char *name) {
-    const Segment got = segmentOf(line);
-    QVERIFY2(got.x1 == wanted.x1 && got.y1 == wanted.y1 && got.x2 == wanted.x2 &&
-                 got.y2 == wanted.y2,
-             qPrintable(QStringLiteral("%1 runs from (%2, %3) to (%4, %5)")
-                            .arg(QLatin1String(name))
-                            .arg(got.x1)
-                            .arg(got.y1)
-                            .arg(got.x2)
-                            .arg(got.y2)));
-}
-
-bool sameSegment(const SceneLine *line, Segment s) {
-    const Segment got = segmentOf(line);
-    return got.x1 == s.x1 && got.y1 == s.y1 && got.x2 == s.x2 && got.y2 == s.y2;
+bool sameSegment(const SceneLine *line, const QLineF &s) {
+    return TestKit::endsOf(*line) == s;
 }
 
 // The finished graph lines of a whole run.
-constexpr Segment FirstStretch{70, 505, 269, 305};
-constexpr Segment RestStretch{270, 304, 319, 304};
-constexpr Segment SecondStretch{320, 304, 570, 104};
-constexpr Segment QStretch{70, 505, 570, 104};
+const QLineF FirstStretch(70, 505, 269, 305);
+const QLineF RestStretch(270, 304, 319, 304);
+const QLineF SecondStretch(320, 304, 570, 104);
+const QLineF QStretch(70, 505, 570, 104);
 
 // Graph-area points on P's first, rest and second stretch, and on Q's line under P's first,
 // clear of the grid.
@@ -146,7 +125,7 @@ private slots:
         Classroom room;
         Form1 &f = room.form();
         room.setSpeed(QStringLiteral("0"));
-        const Segment idleQLine = segmentOf(f.Line10);
+        const QLineF idleQLine = TestKit::endsOf(*f.Line10);
         FaceButton *button = buttonOf(f, kind);
 
         // One run first, so what the first paint of a run sets up once is counted before.
@@ -187,7 +166,7 @@ private slots:
         // What the class sees: P's black graph along all three stretches, Q's red line under
         // the first when Q walked; gone again once the screen is reset.
         QCoreApplication::processEvents();
-        QImage screen = TestKit::render(f);
+        TestKit::Rendering screen = TestKit::render(f);
         for (const QPoint p : GraphPoints)
             QCOMPARE(TestKit::graphPixel(screen, p.x(), p.y()), Black);
         if (withQ)
@@ -246,7 +225,7 @@ private slots:
         // The first stretch is the innermost's: the instant graph's, finished.
         QVERIFY(sameSegment(f.Line9, FirstStretch));
         QCoreApplication::processEvents();
-        const QImage screen = TestKit::render(f);
+        const TestKit::Rendering screen = TestKit::render(f);
         for (const QPoint p : GraphPoints)
             QCOMPARE(TestKit::graphPixel(screen, p.x(), p.y()), Black);
         QCOMPARE(TestKit::graphPixel(screen, QStretchPoint.x(), QStretchPoint.y()), Red);

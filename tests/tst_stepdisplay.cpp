@@ -4,7 +4,7 @@
 #include "Lesson.h"
 #include "SceneLine.h"
 #include "SceneShape.h"
-#include "ScriptedSeam.h"
+#include "ScriptedLesson.h"
 #include "TestKit.h"
 #include "TextBox.h"
 
@@ -13,8 +13,10 @@
 #include <QtTest>
 
 #include <map>
+#include <optional>
 
 using TestKit::graphPixel;
+using TestKit::hex;
 using TestKit::windowPixel;
 
 namespace {
@@ -52,7 +54,8 @@ QString stroke(double x1, double y1, double x2, double y2) {
 }
 
 QString strokeOf(const SceneLine &l) {
-    return stroke(l.x1(), l.y1(), l.x2(), l.y2());
+    const QLineF ends = TestKit::endsOf(l);
+    return stroke(ends.x1(), ends.y1(), ends.x2(), ends.y2());
 }
 
 QString box(const TextBox &b) {
@@ -131,30 +134,10 @@ void comparePictures(const Picture &actual, const Picture &expected) {
     }
 }
 
-struct Classroom {
-    Classroom() : lesson(&seam) {
-        lesson.quit = [] {};
-        // "次" at every pause, so the manual runs go through as the automatic ones do.
-        seam.whenever([this] { return seam.sleepLimits().back() < 0; },
-                      [this] { form().Command6->click(); });
-    }
-    Form1 &form() { return lesson.form(); }
-    void tickAll() {
-        for (QCheckBox *b : form().indicatorSwitches())
-            b->setChecked(true);
-    }
-    // Runs `action` during the wait of step i.
-    void atStep(int i, std::function<void()> action) {
-        seam.when([this, i] { return form().StepCounter == i; }, std::move(action));
-    }
-
-    ScriptedSeam seam;
-    Lesson lesson;
+// "次" at every pause, so the manual runs go through as the automatic ones do.
+struct Classroom : ScriptedLesson {
+    Classroom() { pressNextAtEveryPause(); }
 };
-
-QColor hex(unsigned v) {
-    return QColor((v >> 16) & 0xFF, (v >> 8) & 0xFF, v & 0xFF);
-}
 
 } // namespace
 
@@ -204,7 +187,7 @@ private slots:
         QFETCH(QString, label);
         QFETCH(int, gap);
         Classroom room;
-        room.tickAll();
+        room.tickEverySwitch();
         Picture seen;
         room.atStep(step, [&] { seen = capture(room.form()); });
         buttonOf(room.form(), kind)->click();
@@ -214,7 +197,7 @@ private slots:
     // The worked figures of the fractional steps, against the single values stored.
     void fractionalPositionsAreStoredAsSingles() {
         Classroom room;
-        room.tickAll();
+        room.tickEverySwitch();
         Form1 &f = room.form();
         room.atStep(599, [&] {
             QCOMPARE(f.Shape1[1]->top(), 599.2f);
@@ -287,7 +270,7 @@ private slots:
         QFETCH(QString, shows);
         Classroom room;
         Form1 &f = room.form();
-        room.tickAll();
+        room.tickEverySwitch();
         (f.*toggle)->setChecked(!on);
         QString seen;
         room.atStep(changedAt, [&] { (f.*toggle)->click(); });
@@ -334,10 +317,12 @@ private slots:
     void timeValueLiesInFrontOfTheGapValue() {
         Classroom room;
         Form1 &f = room.form();
-        room.tickAll();
-        QImage picture;
-        room.atStep(600, [&] { picture = TestKit::render(f); });
+        room.tickEverySwitch();
+        std::optional<TestKit::Rendering> seen;
+        room.atStep(600, [&] { seen = TestKit::render(f); });
         f.Command2->click();
+        QVERIFY(seen);
+        const TestKit::Rendering &picture = *seen;
         // At step 600 Text2 (40..105, 510..538) and Text3 (75..124, 489..517) overlap; Text2's
         // top border runs on through the overlap.
         const QColor border = graphPixel(picture, 60, 510);
@@ -358,9 +343,9 @@ private slots:
         QFETCH(Kind, kind);
         Classroom room;
         Form1 &f = room.form();
-        room.tickAll();
+        room.tickEverySwitch();
         buttonOf(f, kind)->click();
-        const QImage picture = TestKit::render(f);
+        const TestKit::Rendering picture = TestKit::render(f);
         const QColor black(Qt::black), red = hex(0xFF0000), olive = hex(0x808000);
         // P's graph: Line9 (70, 505)-(269, 305), Line11 at 304, Line12 (320, 304)-(570, 104).
         QCOMPARE(graphPixel(picture, 145, 430), black);

@@ -49,7 +49,7 @@ class TestTouch : public QObject {
         const LessonScale s = form().lessonScale();
         return (QPointF(s.origin) + (graphPoint + QPointF(282, 98)) * s.factor).toPoint();
     }
-    void holdFor(std::uint32_t ms) { seam.setNow(seam.now() + ms); }
+    void holdFor(std::uint32_t ms) { seam.advance(ms); }
     // A mark on the board and a value shown, to tell whether a wipe came.
     void markTheBoard() {
         graph().setDrawWidth(3);

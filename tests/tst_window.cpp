@@ -52,9 +52,7 @@ char *toString(const Stroke &s) {
         QStringLiteral("(%1, %2)-(%3, %4)").arg(s.x1).arg(s.y1).arg(s.x2).arg(s.y2));
 }
 
-QColor hex(unsigned v) {
-    return QColor((v >> 16) & 0xFF, (v >> 8) & 0xFF, v & 0xFF);
-}
+using TestKit::hex;
 
 } // namespace
 
@@ -308,7 +306,7 @@ private slots:
         // The unit and origin labels stand close by; leave only the numbers to measure.
         form().Label14->setVisible(false);
         form().Label15->setVisible(false);
-        const QImage picture = TestKit::render(form());
+        const TestKit::Rendering picture = TestKit::render(form());
         for (int k = 1; k <= 6; ++k) {
             const int grid = 70 + 100 * k;
             int left = 10000, right = -1;
@@ -509,7 +507,7 @@ private slots:
         QFETCH(QPoint, at);
         QFETCH(bool, inGraph);
         QFETCH(QColor, colour);
-        const QImage picture = TestKit::render(form());
+        const TestKit::Rendering picture = TestKit::render(form());
         const QColor seen =
             inGraph ? graphPixel(picture, at.x(), at.y()) : windowPixel(picture, at.x(), at.y());
         QCOMPARE(seen.name(), colour.name());
@@ -519,7 +517,7 @@ private slots:
         const SceneImage &image = *form().Image1;
         QVERIFY(!image.picture().isNull());
         QCOMPARE(image.box(), QRect(120, 108, 152, 93));
-        const QImage picture = TestKit::render(form());
+        const TestKit::Rendering picture = TestKit::render(form());
         int blue = 0;
         for (int y = 110; y < 199; y += 4)
             for (int x = 122; x < 270; x += 4) {
@@ -540,7 +538,7 @@ private slots:
         place(*f.Line10, {100, 200, 300, 200});
         place(*f.Line12, {100, 200, 300, 200});
         place(*f.Line5, {200, 150, 200, 250});
-        const QImage picture = TestKit::render(f);
+        const TestKit::Rendering picture = TestKit::render(f);
         QCOMPARE(windowPixel(picture, 225, 620).name(), hex(0x808000).name());
         QCOMPARE(graphPixel(picture, 572, 20).name(), hex(0xFFFFFF).name());
         QCOMPARE(graphPixel(picture, 150, 200).name(), hex(0x000000).name());
@@ -552,7 +550,7 @@ private slots:
         Form1 &f = form();
         place(*f.Line6, {400, 400, 900, 400});
         f.Text2->setLeft(700);
-        const QImage picture = TestKit::render(f);
+        const TestKit::Rendering picture = TestKit::render(f);
         QCOMPARE(windowPixel(picture, 1015, 498).name(), hex(0xC0FFC0).name());
         QCOMPARE(windowPixel(picture, 1015, 115).name(), hex(0xC0FFC0).name());
     }

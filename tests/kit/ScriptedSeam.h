@@ -31,7 +31,8 @@ public:
     void whenever(std::function<bool()> condition, std::function<void()> action);
 
     std::uint32_t now() const { return clock_; }
-    void setNow(std::uint32_t tick) { clock_ = tick; }
+    // Moves the clock on, as time passing between events does (a finger held still).
+    void advance(std::uint32_t ms) { clock_ += ms; }
     int passes() const { return passes_; }
     // The sleep limit of every pass so far, in order.
     const std::vector<int> &sleepLimits() const { return limits_; }

@@ -1,16 +1,18 @@
 #include "TestKit.h"
 
 #include "Form1.h"
+#include "GraphCanvas.h"
 #include "Lesson.h"
-
-#include "LessonStyle.h"
+#include "LessonApplication.h"
+#include "SceneLine.h"
 
 #include <QApplication>
+#include <QtTest>
 
 namespace TestKit {
 
 void useLessonStyle() {
-    QApplication::setStyle(new LessonStyle);
+    prepareLessonApplication();
 }
 
 std::unique_ptr<Lesson> shownLesson(EventSeam *seam) {
@@ -20,8 +22,17 @@ std::unique_ptr<Lesson> shownLesson(EventSeam *seam) {
     return lesson;
 }
 
-QImage render(Form1 &form) {
-    return form.grab().toImage().convertToFormat(QImage::Format_RGB32);
+QColor hex(unsigned rgb) {
+    return QColor((rgb >> 16) & 0xFF, (rgb >> 8) & 0xFF, rgb & 0xFF);
+}
+
+QPoint graphOrigin(const Form1 &form) {
+    return form.graph()->mapTo(&form, QPoint(0, 0));
+}
+
+Rendering render(Form1 &form) {
+    return Rendering(form.grab().toImage().convertToFormat(QImage::Format_RGB32),
+                     graphOrigin(form));
 }
 
 QColor windowPixel(const QImage &picture, int x, int y) {
@@ -29,8 +40,20 @@ QColor windowPixel(const QImage &picture, int x, int y) {
     return picture.pixelColor(int(x * ratio), int(y * ratio));
 }
 
-QColor graphPixel(const QImage &picture, int x, int y) {
-    return windowPixel(picture, x + 282, y + 98);
+QColor graphPixel(const Rendering &picture, int x, int y) {
+    return windowPixel(picture, x + picture.graphOrigin.x(), y + picture.graphOrigin.y());
+}
+
+QLineF endsOf(const SceneLine &line) {
+    return QLineF(line.x1(), line.y1(), line.x2(), line.y2());
 }
 
 } // namespace TestKit
+
+char *toString(const QLineF &line) {
+    return QTest::toString(QStringLiteral("(%1, %2)-(%3, %4)")
+                               .arg(line.x1())
+                               .arg(line.y1())
+                               .arg(line.x2())
+                               .arg(line.y2()));
+}

@@ -2,6 +2,7 @@
 
 #include <QColor>
 #include <QImage>
+#include <QLineF>
 #include <QPoint>
 
 #include <memory>
@@ -9,21 +10,41 @@
 class EventSeam;
 class Form1;
 class Lesson;
+class SceneLine;
 
 namespace TestKit {
 
-// One look for every test: the application style the program itself uses.
+// Every test's application set up as the program sets up its own: the same style and icon.
 void useLessonStyle();
 
 // A lesson window for one test, shown; "終了" and the close box do nothing instead of ending
 // the test program. Wait for it to be exposed before looking at it.
 std::unique_ptr<Lesson> shownLesson(EventSeam *seam = nullptr);
 
-// What a teacher sees: the whole client area rendered offscreen.
-QImage render(Form1 &form);
+// A colour written as 0xRRGGBB.
+QColor hex(unsigned rgb);
 
-// The colour of a window pixel, and of a graph-area pixel (graph (x, y) is window (x+282, y+98)).
+// Where the graph area's inner top-left corner lies in the window, as the layout places it.
+QPoint graphOrigin(const Form1 &form);
+
+// What a teacher sees: the whole client area rendered offscreen, and where the graph area lies
+// in it.
+class Rendering : public QImage {
+public:
+    Rendering(QImage picture, QPoint graphOrigin)
+        : QImage(std::move(picture)), graphOrigin(graphOrigin) {}
+    QPoint graphOrigin;
+};
+Rendering render(Form1 &form);
+
+// The colour of a window pixel, and of a graph-area pixel.
 QColor windowPixel(const QImage &picture, int x, int y);
-QColor graphPixel(const QImage &picture, int x, int y);
+QColor graphPixel(const Rendering &picture, int x, int y);
+
+// A line's two ends as it stores them.
+QLineF endsOf(const SceneLine &line);
 
 } // namespace TestKit
+
+// How QCOMPARE shows a line's ends.
+char *toString(const QLineF &line);
