@@ -167,7 +167,21 @@ private slots:
         QCOMPARE(form().Combo1->currentText(), QStringLiteral("20"));
     }
 
+    void ctrlCCopiesTheGraphWithTheWriting_data() {
+        QTest::addColumn<QSize>("client");
+        QTest::newRow("at the designed size") << QSize(1024, 687);
+        QTest::newRow("full screen on a projector, at the scale shown") << QSize(1920, 1080);
+    }
     void ctrlCCopiesTheGraphWithTheWriting() {
+        QFETCH(QSize, client);
+        form().resize(client);
+        QTRY_COMPARE(form().size(), client);
+        const double factor = form().lessonScale().factor;
+        // The colour of the copy at the centre of designed graph pixel (x, y).
+        auto copiedAt = [factor](const QImage &copy, int x, int y) {
+            const qreal ratio = copy.devicePixelRatio() * factor;
+            return copy.pixelColor(int((x + 0.5) * ratio), int((y + 0.5) * ratio));
+        };
         // The teacher's writing: a red stroke across an empty part of the graph.
         form().graph()->drawSurfaceLine(QPointF(400, 300), QPointF(500, 300), hex(0xFF0000));
         QTest::qWait(0);
@@ -175,15 +189,19 @@ private slots:
 
         const QImage copied = QGuiApplication::clipboard()->image();
         QVERIFY2(!copied.isNull(), "no picture on the clipboard");
-        QCOMPARE(copied.deviceIndependentSize().toSize(), QSize(725, 573));
-        QCOMPARE(imagePixel(copied, 450, 300), hex(0xFF0000));
+        QCOMPARE(copied.deviceIndependentSize().toSize(), form().graph()->size());
+        if (factor == 1)
+            QCOMPARE(copied.deviceIndependentSize().toSize(), QSize(725, 573));
+        QCOMPARE(copiedAt(copied, 450, 300), hex(0xFF0000));
         // The distance axis and a grid line of the graph, and the white surface between them.
-        QCOMPARE(imagePixel(copied, 70, 300), hex(0xC0C0C0));
-        QCOMPARE(imagePixel(copied, 220, 300), hex(0xC0C0C0));
-        QCOMPARE(imagePixel(copied, 245, 280), hex(0xFFFFFF));
-        // What the window shows there is what was copied.
-        const TestKit::Rendering window = TestKit::render(form());
-        QCOMPARE(imagePixel(copied, 450, 300), TestKit::graphPixel(window, 450, 300));
+        QCOMPARE(copiedAt(copied, 69, 300), hex(0xC0C0C0));
+        QCOMPARE(copiedAt(copied, 219, 300), hex(0xC0C0C0));
+        QCOMPARE(copiedAt(copied, 245, 280), hex(0xFFFFFF));
+        if (factor == 1) {
+            // What the window shows there is what was copied.
+            const TestKit::Rendering window = TestKit::render(form());
+            QCOMPARE(imagePixel(copied, 450, 300), TestKit::graphPixel(window, 450, 300));
+        }
     }
 
     void ctrlCInATextBoxStillCopiesItsText() {
