@@ -36,6 +36,7 @@ constexpr Screen screens[] = {
     {"a 1366 x 768 laptop", {1366, 768}, 768 / 687.0},
     {"a 1920 x 1080 projector", {1920, 1080}, 1080 / 687.0},
     {"a 3840 x 2160 display", {3840, 2160}, 2160 / 687.0},
+    {"a small window", {600, 420}, 600 / 1024.0},
 };
 
 // A lesson window of a chosen client size, its runs on the scripted clock.
@@ -100,6 +101,8 @@ private slots:
         QCOMPARE(scale.origin,
                  QPoint((client.width() - width) / 2, (client.height() - height) / 2));
         QCOMPARE(room.form.gamen->geometry(), scale.placed(QRect(280, 96, 729, 577)));
+        // The window cannot be made so small that the lesson would be cut off.
+        QCOMPARE(room.form.minimumSize(), QSize(512, 344));
         QCOMPARE(room.form.Command6->mapTo(&room.form, QPoint(0, 0)),
                  scale.placed(QRect(8 + 56, 448 + 136, 41, 41)).topLeft());
     }
@@ -233,10 +236,14 @@ private slots:
         QVERIFY(near(lines[0].from, a + QPointF(0.5, 0.5)));
         QVERIFY(near(lines[1].from, b + QPointF(0.5, 0.5)));
         QVERIFY(near(lines[1].to, c + QPointF(0.5, 0.5)));
-        // And it shows under the pointer, the pen's red, 3 designed pixels wide.
+        // And it shows under the pointer, the pen's red, 3 designed pixels wide (in a window
+        // smaller than designed, less than two device pixels: its middle is mostly red).
         const QImage picture = room.picture();
-        QCOMPARE(room.at(picture, 282 + 250, 98 + 330), QColor(Qt::red));
-        QCOMPARE(room.at(picture, 282 + 400, 98 + 230), QColor(Qt::red));
+        auto red = [](QColor seen) {
+            return seen.red() == 255 && seen.green() < 128 && seen.blue() < 128;
+        };
+        QVERIFY(red(room.at(picture, 282 + 250, 98 + 330)));
+        QVERIFY(red(room.at(picture, 282 + 400, 98 + 230)));
         QCOMPARE(room.at(picture, 282 + 250, 98 + 334), QColor(Qt::white));
         // The eraser's mark follows the pointer.
         QTest::mouseClick(f.Option1[3], Qt::LeftButton);
