@@ -1,6 +1,7 @@
 #include "Form1.h"
 
 #include "DesignedLayout.h"
+#include "AccessibleRoles.h"
 #include "FaceButton.h"
 #include "FrameBox.h"
 #include "GraphCanvas.h"
@@ -104,6 +105,7 @@ int Value(const QAbstractButton *box) {
 }
 
 Form1::Form1(QWidget *parent) : Canvas(parent, windowBack) {
+    installAccessibleRoles();
     setWindowTitle(QStringLiteral("４.比例と反比例 (by m.Tarvo)"));
     setFont(LessonFont::face(px12pt));
     paintBack(this, windowBack);
@@ -313,12 +315,19 @@ void Form1::nameForScreenReaders() {
     Check4->setAccessibleName(QStringLiteral("時間の値"));
     Text1->setAccessibleName(QStringLiteral("時間（分）"));
     Combo1->setAccessibleName(QStringLiteral("表示速度"));
-    // Some platforms speak a combo box by its text and its editable field by its own name.
+    Combo1->setProperty(accessibleUnitProperty, QStringLiteral("ミリ秒"));
     Combo1->lineEdit()->setAccessibleName(QStringLiteral("表示速度"));
-    Combo1->setAccessibleDescription(QStringLiteral("各ステップの待ち時間（ミリ秒）"));
+    // The entries show bare numbers; a screen reader hears them with their unit. A change to
+    // the current entry's data would write that entry into the field, so the field's text is
+    // put back.
+    const QString speed = Combo1->currentText();
+    for (int k = 0; k < Combo1->count(); ++k)
+        Combo1->setItemData(k, QStringLiteral("%1 ミリ秒").arg(Combo1->itemText(k)),
+                            Qt::AccessibleTextRole);
+    Combo1->setEditText(speed);
+    Combo1->setAccessibleDescription(QStringLiteral("ミリ秒、各ステップの待ち時間"));
     Text2->setAccessibleName(QStringLiteral("時間の値（分）"));
     Text3->setAccessibleName(QStringLiteral("２人の差の値（m）"));
-    gamen->setAccessibleName(QStringLiteral("グラフ画面"));
     graph()->setAccessibleName(QStringLiteral("グラフ画面"));
     Frame1->setAccessibleName(QStringLiteral("自動"));
     Frame2->setAccessibleName(QStringLiteral("手動"));

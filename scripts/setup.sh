@@ -8,6 +8,8 @@ tests=0
 if [[ "${1:-}" == "--tests" ]]; then
     tests=1
     packages+=(libgtest-dev libbenchmark-dev clang)
+    # The screen-reader test: an X server, a D-Bus session and the accessibility bus.
+    packages+=(xvfb xdotool dbus-daemon dbus-x11 at-spi2-core python3-pyatspi)
 fi
 
 if ! command -v dpkg-query >/dev/null 2>&1; then

@@ -1,7 +1,9 @@
 #include "FaceButton.h"
+#include "FrameBox.h"
 #include "Form1.h"
 #include "GraphCanvas.h"
 #include "Lesson.h"
+#include "PictureBox.h"
 #include "ShownLessonTest.h"
 #include "TestKit.h"
 #include "TextBox.h"
@@ -176,12 +178,46 @@ private slots:
         }
     }
 
-    void speedBoxCarriesItsName() {
-        // Windows speaks a combo box by this name; elsewhere Qt gives the box's text as its name
-        // and the field inside it speaks the name (checked in the table above).
-        QCOMPARE(form().Combo1->accessibleName(), QStringLiteral("表示速度"));
-        QCOMPARE(form().Combo1->accessibleDescription(),
-                 QStringLiteral("各ステップの待ち時間（ミリ秒）"));
+    void speedBoxCarriesItsNameValueAndUnit() {
+        QAccessibleInterface *box = QAccessible::queryAccessibleInterface(form().Combo1);
+        QCOMPARE(box->role(), QAccessible::ComboBox);
+        QCOMPARE(box->text(QAccessible::Name), QStringLiteral("表示速度"));
+        QCOMPARE(box->text(QAccessible::Value), QStringLiteral("20 ミリ秒"));
+        QCOMPARE(box->text(QAccessible::Description),
+                 QStringLiteral("ミリ秒、各ステップの待ち時間"));
+        form().Combo1->setEditText(QStringLiteral("5"));
+        QCOMPARE(box->text(QAccessible::Value), QStringLiteral("5 ミリ秒"));
+        // The list and the field are the box's parts; the field has the focus on its behalf.
+        QCOMPARE(box->childCount(), 2);
+        QCOMPARE(box->child(1)->object(), form().Combo1->lineEdit());
+        QCOMPARE(box->focusChild()->object(), form().Combo1->lineEdit());
+    }
+
+    void speedListEntriesShowBareNumbersAndSpeakTheirUnit() {
+        const QStringList shown = {"0", "5", "10", "20", "50"};
+        QAccessibleInterface *list = QAccessible::queryAccessibleInterface(form().Combo1)->child(0);
+        QVERIFY(list);
+        QCOMPARE(list->childCount(), shown.size());
+        for (int k = 0; k < shown.size(); ++k) {
+            QCOMPARE(form().Combo1->itemText(k), shown[k]);
+            QCOMPARE(list->child(k)->text(QAccessible::Name), shown[k] + QStringLiteral(" ミリ秒"));
+        }
+        // Giving the entries their spoken text leaves the speed as it was.
+        QCOMPARE(form().Combo1->currentText(), QStringLiteral("20"));
+    }
+
+    void graphBoxIsAGroupingAndTheWindowAWindow() {
+        QCOMPARE(QAccessible::queryAccessibleInterface(&form())->role(), QAccessible::Window);
+        QCOMPARE(QAccessible::queryAccessibleInterface(&form())->text(QAccessible::Name),
+                 QStringLiteral("４.比例と反比例 (by m.Tarvo)"));
+        QAccessibleInterface *box = QAccessible::queryAccessibleInterface(form().gamen);
+        QCOMPARE(box->role(), QAccessible::Grouping);
+        // One name for the graph area: the canvas carries it, its box none.
+        QVERIFY(box->text(QAccessible::Name).isEmpty());
+        QCOMPARE(QAccessible::queryAccessibleInterface(form().graph())->role(),
+                 QAccessible::Canvas);
+        QCOMPARE(QAccessible::queryAccessibleInterface(form().Frame1)->role(),
+                 QAccessible::Grouping);
     }
 };
 

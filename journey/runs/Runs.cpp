@@ -8,11 +8,12 @@
 #include "InitialScreen.h"
 #include "InstantGraph.h"
 #include "ManualPause.h"
+#include "PauseRule.h"
 #include "PhaseLoop.h"
 #include "SceneLine.h"
 #include "StepFrame.h"
 
-Runs::Runs(Form1 &form, EventSeam &seam) : form_(form), seam_(seam) {
+Runs::Runs(Form1 &form, EventSeam &seam) : form_(form), seam_(seam), standing_(form) {
     auto connectRun = [this](FaceButton *button, Walkers walkers, Pace pace) {
         connect(button, &QPushButton::clicked, this, [this, walkers, pace] { run(walkers, pace); });
     };
@@ -36,18 +37,26 @@ void Runs::showInstantGraph() {
 void Runs::run(Walkers walkers, Pace pace) {
     ++depth_;
     InitialScreen(form_);
+    standing_.forget();
     for (const JourneyPhase phase : journeyPhases) {
         if (phase == SecondWalk && walkers == Walkers::P)
             form_.Line12->setBorderWidth(loneSecondStretchWidth);
         phaseLoop(form_.StepCounter, phase, [this, walkers, pace, phase](int i) {
             applyStepFrame(form_, stepFrame(walkers, phase, i, switchesOf(form_)));
+            standing_.follow(walkers, i);
             Delay(seam_, displayDelay(*form_.Combo1));
-            if (pace == Pace::Manual)
+            if (pace == Pace::Manual) {
+                // Only where the run will wait: the pause at 0.0, and one after an early
+                // press of "次", pass at once.
+                if (pauseDue(i, phase) && form_.NextFlag == 0)
+                    standing_.speak();
                 ManualPause(form_, seam_, i, phase);
+            }
         });
     }
     if (pace == Pace::Manual)
         form_.Command6->setEnabled(false);
+    standing_.speak();
     --depth_;
     emit returned();
 }

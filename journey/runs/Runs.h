@@ -1,6 +1,7 @@
 #pragma once
 
 #include "JourneyModel.h"
+#include "SpokenStanding.h"
 
 #include <QObject>
 
@@ -36,4 +37,5 @@ private:
     Form1 &form_;
     EventSeam &seam_;
     int depth_ = 0; // runs in progress, nested ones included
+    SpokenStanding standing_;
 };

@@ -1,0 +1,398 @@
+#!/usr/bin/python3
+"""What a screen reader meets in the lesson, read through the Linux accessibility bus (AT-SPI).
+
+Run it inside a D-Bus session of its own, with Debian's own Python (python3-pyatspi lives there):
+
+    dbus-run-session -- /usr/bin/python3 tst_screen_reader.py PROGRAM
+
+It starts an X server and the accessibility bus, starts PROGRAM with accessibility on, walks the
+accessible tree against a table of expected nodes, follows the focus through the window with Tab,
+and listens to what the lesson says at F2, after an automatic run and at the pauses of a manual
+run at speed "0". Every process it starts, it ends; the session bus ends with dbus-run-session.
+"""
+
+import os
+import subprocess
+import sys
+import time
+
+import gi
+
+gi.require_version("Gio", "2.0")
+from gi.repository import Gio, GLib  # noqa: E402
+
+# Long enough for the sanitized program to start on a slow machine; a wait that runs out is a
+# failure with the name of what never came, never a hang.
+PATIENCE = 120
+
+FAILURES = []
+
+
+def check(condition, message):
+    if not condition:
+        FAILURES.append(message)
+        print("FAIL: " + message, flush=True)
+    return condition
+
+
+class Session:
+    """The X server, the accessibility bus and the program, ended in the reverse order."""
+
+    def __init__(self, program):
+        self.processes = []
+        self.display = self._start_x()
+        os.environ["DISPLAY"] = self.display
+        self._start_accessibility_bus()
+        self.program = self._start(
+            [program],
+            env=dict(os.environ, QT_QPA_PLATFORM="xcb", QT_LINUX_ACCESSIBILITY_ALWAYS_ON="1"),
+        )
+
+    def _start(self, command, **kwargs):
+        process = subprocess.Popen(command, **kwargs)
+        self.processes.append(process)
+        return process
+
+    def _start_x(self):
+        # The server picks a free display and names it: parallel tests never collide.
+        read_end, write_end = os.pipe()
+        self._start(
+            ["Xvfb", "-displayfd", str(write_end), "-screen", "0", "1280x800x24",
+             "-nolisten", "tcp"],
+            pass_fds=(write_end,), stderr=subprocess.DEVNULL,
+        )
+        os.close(write_end)
+        number = b""
+        while not number.endswith(b"\n"):
+            chunk = os.read(read_end, 16)
+            if not chunk:
+                raise RuntimeError("Xvfb did not start")
+            number += chunk
+        os.close(read_end)
+        return ":" + number.decode().strip()
+
+    def _start_accessibility_bus(self):
+        self._start(["/usr/libexec/at-spi-bus-launcher", "--launch-immediately"])
+        bus = Gio.bus_get_sync(Gio.BusType.SESSION)
+        deadline = time.monotonic() + PATIENCE
+        while True:
+            owned = bus.call_sync("org.freedesktop.DBus", "/org/freedesktop/DBus",
+                                  "org.freedesktop.DBus", "NameHasOwner",
+                                  GLib.Variant("(s)", ("org.a11y.Bus",)),
+                                  GLib.VariantType("(b)"), Gio.DBusCallFlags.NONE, -1, None)
+            if owned.unpack()[0]:
+                break
+            if time.monotonic() > deadline:
+                raise RuntimeError("the accessibility bus did not start")
+            time.sleep(0.05)
+        bus.call_sync("org.a11y.Bus", "/org/a11y/bus", "org.freedesktop.DBus.Properties", "Set",
+                      GLib.Variant("(ssv)", ("org.a11y.Status", "IsEnabled",
+                                             GLib.Variant("b", True))),
+                      None, Gio.DBusCallFlags.NONE, -1, None)
+
+    def close(self):
+        for process in reversed(self.processes):
+            if process.poll() is None:
+                process.terminate()
+                try:
+                    process.wait(10)
+                except subprocess.TimeoutExpired:
+                    process.kill()
+                    process.wait()
+
+
+def pump(seconds=0.0):
+    """Delivers what has arrived, for `seconds` at least."""
+    context = GLib.MainContext.default()
+    end = time.monotonic() + seconds
+    while True:
+        while context.iteration(False):
+            pass
+        if time.monotonic() >= end:
+            return
+        time.sleep(0.01)
+
+
+def wait_for(condition, what):
+    deadline = time.monotonic() + PATIENCE
+    while not condition():
+        if time.monotonic() > deadline:
+            raise AssertionError("never came: " + what)
+        pump(0.02)
+
+
+def main():
+    program = sys.argv[1]
+    session = Session(program)
+    try:
+        # pyatspi connects to the accessibility bus when it is first imported.
+        import pyatspi
+
+        run_checks(pyatspi, session)
+    except AssertionError as error:
+        check(False, str(error))
+    finally:
+        session.close()
+    if FAILURES:
+        print("%d check(s) failed" % len(FAILURES))
+        return 1
+    print("every check passed")
+    return 0
+
+
+class Listener:
+    """The description changes and focus gains the program announces, in order."""
+
+    def __init__(self, pyatspi):
+        self.descriptions = []  # (role, name, text)
+        self.focus = []  # (role, name)
+        pyatspi.Registry.registerEventListener(
+            self.on_event,
+            "object:property-change:accessible-description",
+            "object:state-changed:focused",
+        )
+
+    def on_event(self, event):
+        source = event.source
+        key = (source.getRoleName(), source.name)
+        if event.type.startswith("object:property-change:accessible-description"):
+            text = event.any_data if isinstance(event.any_data, str) else None
+            self.descriptions.append(key + (text,))
+        elif event.detail1 == 1:
+            self.focus.append(key)
+
+
+def states_of(pyatspi, node):
+    return {pyatspi.stateToString(state) for state in node.getState().getStates()}
+
+
+def walk(node, parent=None):
+    yield node, parent
+    for child in node:
+        if child is not None:
+            yield from walk(child, node)
+
+
+# The accessible tree: role, name, states it must have, states it must not have, parent's role
+# ("" for any). Every row must match exactly one node.
+FOCUSABLE = {"enabled", "focusable", "showing"}
+EXPECTED_NODES = [
+    ("frame", "４.比例と反比例 (by m.Tarvo)", {"showing"}, set(), "application"),
+    ("push button", "終了", FOCUSABLE, set(), "frame"),
+    ("push button", "初期画面", FOCUSABLE, set(), "frame"),
+    ("push button", "グラフ表示", FOCUSABLE, set(), "frame"),
+    ("panel", "自動", {"showing"}, {"focusable"}, "frame"),
+    ("panel", "手動", {"showing"}, {"focusable"}, "frame"),
+    ("push button", "Ｐさん（自動）", FOCUSABLE, set(), "panel"),
+    ("push button", "Ｐさん・Ｑさん（自動）", FOCUSABLE, set(), "panel"),
+    ("push button", "Ｐさん（手動）", FOCUSABLE, set(), "panel"),
+    ("push button", "Ｐさん・Ｑさん（手動）", FOCUSABLE, set(), "panel"),
+    ("push button", "次", {"showing"}, {"enabled", "sensitive"}, "panel"),
+    ("check box", "グラフ", FOCUSABLE | {"checked"}, set(), "frame"),
+    ("check box", "位置", FOCUSABLE, {"checked"}, "frame"),
+    ("check box", "２人の差", FOCUSABLE, {"checked"}, "frame"),
+    ("check box", "２人の差の値", FOCUSABLE, {"checked"}, "frame"),
+    ("check box", "時間", FOCUSABLE, {"checked"}, "frame"),
+    ("check box", "時間の値", FOCUSABLE, {"checked"}, "frame"),
+    ("check box", "グラフ表示 Ｐさん", FOCUSABLE, {"checked"}, "frame"),
+    ("check box", "グラフ表示 Ｑさん", FOCUSABLE | {"checked"}, set(), "frame"),
+    ("text", "時間（分）", FOCUSABLE | {"editable"}, set(), "frame"),
+    ("combo box", "表示速度", FOCUSABLE | {"expandable"}, set(), "frame"),
+    ("text", "表示速度", FOCUSABLE | {"editable"}, set(), "combo box"),
+    ("canvas", "グラフ画面", FOCUSABLE, set(), "panel"),
+    ("text", "時間の値（分）", FOCUSABLE | {"editable"}, set(), "canvas"),
+    ("text", "２人の差の値（m）", FOCUSABLE | {"editable"}, set(), "canvas"),
+] + [
+    ("radio button", colour + " " + row, FOCUSABLE | ({"checked"} if colour + row == "赤細字" else set()),
+     set() if colour + row == "赤細字" else {"checked"}, "canvas")
+    for row in ("細字", "太字")
+    for colour in ("赤", "黄", "青", "緑", "紫", "消しゴム")
+]
+
+# Where Tab takes the focus from "終了" ("次" is disabled and passed over), then the arrow key
+# inside the pen choices.
+# The speed box has the focus on its field's behalf.
+TAB_ORDER = [
+    ("text", "時間（分）"), ("combo box", "表示速度"), ("push button", "初期画面"),
+    ("check box", "位置"), ("check box", "２人の差"), ("check box", "時間"),
+    ("check box", "時間の値"), ("check box", "グラフ"), ("check box", "２人の差の値"),
+    ("push button", "Ｐさん（自動）"), ("push button", "Ｐさん・Ｑさん（自動）"),
+    ("push button", "Ｐさん（手動）"), ("push button", "Ｐさん・Ｑさん（手動）"),
+    ("canvas", "グラフ画面"), ("radio button", "赤 細字"), ("text", "２人の差の値（m）"),
+    ("text", "時間の値（分）"), ("push button", "グラフ表示"), ("check box", "グラフ表示 Ｐさん"),
+    ("check box", "グラフ表示 Ｑさん"),
+]
+
+
+def run_checks(pyatspi, session):
+    listener = Listener(pyatspi)
+
+    def application():
+        for app in pyatspi.Registry.getDesktop(0):
+            if app is not None and app.name == os.path.basename(session.program.args[0]):
+                if app.childCount > 0:
+                    return app
+        return None
+
+    wait_for(lambda: application() is not None, "the program on the accessibility bus")
+    app = application()
+    wait_for(lambda: any(node.getRoleName() == "radio button" for node, _ in walk(app)),
+             "the whole window in the accessible tree")
+    nodes = list(walk(app))
+
+    def find(role, name):
+        found = [node for node, _ in nodes if node.getRoleName() == role and node.name == name]
+        if len(found) != 1:
+            raise AssertionError("%d nodes are %s %r, not one" % (len(found), role, name))
+        return found[0]
+
+    check_tree(pyatspi, nodes)
+    check_speed_box(pyatspi, find)
+    check_focus_follows_tab(session, listener)
+
+    canvas, next_button = find("canvas", "グラフ画面"), find("push button", "次")
+
+    def sentence_heard(sentence, since):
+        heard = listener.descriptions[since:]
+        return (("canvas", "グラフ画面", sentence) in heard
+                and ("push button", "次", sentence) in heard)
+
+    # F2 tells where things stand: at the start, both walkers at the school.
+    start = "0.0分：Ｐさん 0 m、Ｑさん 0 m、差 0 m"
+    mark = len(listener.descriptions)
+    subprocess.run(["xdotool", "key", "F2"], check=True)
+    wait_for(lambda: sentence_heard(start, mark), "the sentence at F2")
+    check(canvas.description == start, "after F2 the graph area says %r" % canvas.description)
+
+    field = find("text", "表示速度")
+    field.queryEditableText().setTextContents("0")
+    wait_for(lambda: field.queryText().getText(0, -1) == "0", "the speed 0 in the speed box")
+
+    # An automatic run of both walkers says nothing until its end, then where they arrived.
+    arrived = "50.0分：Ｐさん 3200 m、Ｑさん 3200 m、差 0 m"
+    mark = len(listener.descriptions)
+    press(find("push button", "Ｐさん・Ｑさん（自動）"))
+    wait_for(lambda: sentence_heard(arrived, mark), "the sentence at the end of the automatic run")
+    settle(canvas)
+    spoken = [text for _, _, text in listener.descriptions[mark:] if text]
+    check(spoken == [arrived, arrived],
+          "the automatic run said %r, not only its end once on each object" % spoken)
+    check(canvas.description == arrived and next_button.description == arrived,
+          "after the automatic run: %r and %r" % (canvas.description, next_button.description))
+
+    # A manual run of both walkers at speed 0: the first wait is at 5.0.
+    first = "5.0分：Ｐさん 400 m、Ｑさん 320 m、差 80 m"
+    second = "10.0分：Ｐさん 800 m、Ｑさん 640 m、差 160 m"
+    mark = len(listener.descriptions)
+    press(find("push button", "Ｐさん・Ｑさん（手動）"))
+    wait_for(lambda: sentence_heard(first, mark), "the sentence at the first pause")
+    check(canvas.description == first and next_button.description == first,
+          "at the first pause: %r and %r" % (canvas.description, next_button.description))
+    check("sensitive" in states_of(pyatspi, next_button), "次 is not enabled at the first pause")
+    settle(canvas)
+    mark = len(listener.descriptions)
+    press(next_button)
+    wait_for(lambda: sentence_heard(second, mark), "the sentence at the second pause")
+    settle(canvas)
+    between = listener.descriptions[mark:]
+    check(between == [("canvas", "グラフ画面", second), ("push button", "次", second)],
+          "between two pauses the description changed as %r, not once on each object" % between)
+
+    # Quitting ends the program at once, as in every state.
+    press(find("push button", "終了"))
+    try:
+        status = session.program.wait(PATIENCE)
+    except subprocess.TimeoutExpired:
+        status = None
+    check(status == 0, "終了 ended the program with status %r" % status)
+
+
+def check_tree(pyatspi, nodes):
+    for role, name, must, must_not, parent_role in EXPECTED_NODES:
+        found = [(node, parent) for node, parent in nodes
+                 if node.getRoleName() == role and node.name == name]
+        if not check(len(found) == 1, "%d nodes are %s %r, not one" % (len(found), role, name)):
+            continue
+        node, parent = found[0]
+        states = states_of(pyatspi, node)
+        check(must <= states, "%s %r lacks %s" % (role, name, sorted(must - states)))
+        check(not (must_not & states), "%s %r is %s" % (role, name, sorted(must_not & states)))
+        check(parent.getRoleName() == parent_role,
+              "%s %r lies in a %s, not a %s" % (role, name, parent.getRoleName(), parent_role))
+    roles = [node.getRoleName() for node, _ in nodes]
+    # The graph box is a grouping, so the window is the only frame a screen reader meets.
+    check(roles.count("frame") == 1, "%d frames in the tree, not one" % roles.count("frame"))
+    canvas_parents = [parent for node, parent in nodes if node.getRoleName() == "canvas"]
+    for parent in canvas_parents:
+        check(parent.getRoleName() == "panel" and parent.name == "",
+              "the graph area lies in a %s named %r" % (parent.getRoleName(), parent.name))
+    check(roles.count("filler") == 0, "a filler in the tree: an element with no role")
+    # Every element a user can reach has a name, and only the speed box and its own field
+    # share one.
+    named = {}
+    for node, parent in nodes:
+        if "focusable" in states_of(pyatspi, node) and node.getRoleName() != "list item":
+            if node.getRoleName() == "list":
+                continue
+            check(node.name != "", "a focusable %s has no name" % node.getRoleName())
+            if parent is not None and parent.getRoleName() == "combo box":
+                continue
+            named.setdefault(node.name, []).append(node.getRoleName())
+    for name, roles_named in named.items():
+        check(len(roles_named) == 1, "%r names %s" % (name, roles_named))
+
+
+def check_speed_box(pyatspi, find):
+    box = find("combo box", "表示速度")
+    check(box.description == "ミリ秒、各ステップの待ち時間",
+          "the speed box is described as %r" % box.description)
+    field = find("text", "表示速度")
+    check(field.queryText().getText(0, -1) == "20",
+          "the speed box holds %r" % field.queryText().getText(0, -1))
+    lists = [box[k] for k in range(box.childCount) if box[k].getRoleName() == "list"]
+    if check(len(lists) == 1, "the speed box has %d lists" % len(lists)):
+        entries = [lists[0][k].name for k in range(lists[0].childCount)]
+        check(entries == ["0 ミリ秒", "5 ミリ秒", "10 ミリ秒", "20 ミリ秒", "50 ミリ秒"],
+              "the speed list speaks %r" % entries)
+
+
+def check_focus_follows_tab(session, listener):
+    # Without a window manager the window takes the keyboard only when given it.
+    window = subprocess.run(["xdotool", "search", "--sync", "--pid", str(session.program.pid),
+                             "--name", "m.Tarvo"], check=True, capture_output=True, text=True)
+    mark = len(listener.focus)
+    subprocess.run(["xdotool", "windowfocus", "--sync", window.stdout.split()[0]], check=True)
+    # The window opens with the focus on "終了".
+    wait_for(lambda: ("push button", "終了") in listener.focus[mark:], "the focus on 終了")
+    pen = TAB_ORDER.index(("radio button", "赤 細字"))
+    # Tab through the window, back to the pen choices, along them with an arrow key, and back
+    # to the graph area, where the sentence is heard.
+    moves = [("Tab", step) for step in TAB_ORDER]
+    moves += [("shift+Tab", step) for step in reversed(TAB_ORDER[pen:-1])]
+    moves += [("Right", ("radio button", "黄 細字")), ("shift+Tab", ("canvas", "グラフ画面"))]
+    for key, (role, name) in moves:
+        mark = len(listener.focus)
+        subprocess.run(["xdotool", "key", key], check=True)
+        wait_for(lambda: len(listener.focus) > mark,
+                 "a focus event after %s towards %s %r" % (key, role, name))
+        pump(0.05)
+        gained = listener.focus[mark:]
+        if not check(gained[-1] == (role, name),
+                     "%s gave the focus to %r, not %s %r" % (key, gained, role, name)):
+            return
+
+
+def press(node):
+    action = node.queryAction()
+    names = [action.getName(k) for k in range(action.nActions)]
+    action.doAction(names.index("Press"))
+
+
+def settle(node):
+    # A call answered by the program comes after every event it sent before; then deliver them.
+    node.description
+    pump(0.2)
+
+
+if __name__ == "__main__":
+    sys.exit(main())
