@@ -4,26 +4,112 @@
 #include "Form1.h"
 #include "GraphCanvas.h"
 #include "LessonScale.h"
+#include "Runs.h"
+#include "TextBox.h"
 
 #include <QClipboard>
+#include <QComboBox>
 #include <QGuiApplication>
+#include <QInputMethod>
+#include <QInputMethodEvent>
+#include <QKeyEvent>
 #include <QKeySequence>
+#include <QLineEdit>
 #include <QShortcut>
 
-ClassroomKeys::ClassroomKeys(Form1 &form, std::function<bool()> runGoing)
-    : form_(form), runGoing_(std::move(runGoing)) {
-    // Window-wide, so the remote works whichever control has the focus. A text box that has the
-    // focus keeps Ctrl+C for copying its own text.
+ClassroomKeys::ClassroomKeys(Form1 &form, Runs &runs) : form_(form), runs_(runs) {
+    // Window-wide, so the keys work whichever control has the focus.
     auto *next = new QShortcut(QKeySequence(Qt::Key_PageDown), &form);
     connect(next, &QShortcut::activated, this, &ClassroomKeys::pressNext);
     auto *copy = new QShortcut(QKeySequence::Copy, &form);
     connect(copy, &QShortcut::activated, this, &ClassroomKeys::copyGraph);
+    auto *stop = new QShortcut(QKeySequence(Qt::Key_Escape), &form);
+    connect(stop, &QShortcut::activated, this, &ClassroomKeys::escape);
     auto *full = new QShortcut(QKeySequence(Qt::Key_F11), &form);
     connect(full, &QShortcut::activated, this, &ClassroomKeys::toggleFullScreen);
-    auto *leave = new QShortcut(QKeySequence(Qt::Key_Escape), &form);
-    connect(leave, &QShortcut::activated, this, &ClassroomKeys::leaveFullScreen);
     auto *designed = new QShortcut(QKeySequence(Qt::CTRL | Qt::Key_0), &form);
     connect(designed, &QShortcut::activated, this, &ClassroomKeys::designedSize);
+
+    for (QPushButton *button : form.findChildren<QPushButton *>())
+        button->installEventFilter(this);
+    // The speed box hands its keys to its field itself, so both are watched.
+    for (QWidget *box : std::initializer_list<QWidget *>{form.Text1, form.Text2, form.Text3,
+                                                         form.Combo1, form.Combo1->lineEdit()})
+        box->installEventFilter(this);
+}
+
+QLineEdit *ClassroomKeys::textField(QObject *watched) const {
+    if (watched == form_.Combo1)
+        return form_.Combo1->lineEdit();
+    if (watched == form_.Text1 || watched == form_.Text2 || watched == form_.Text3 ||
+        watched == form_.Combo1->lineEdit())
+        return static_cast<QLineEdit *>(watched);
+    return nullptr;
+}
+
+bool ClassroomKeys::eventFilter(QObject *watched, QEvent *event) {
+    if (QLineEdit *field = textField(watched)) {
+        switch (event->type()) {
+        case QEvent::ShortcutOverride:
+            // A field claims Ctrl+C even with nothing selected, when it would copy nothing:
+            // then the graph area is copied, as everywhere else.
+            if (static_cast<QKeyEvent *>(event)->matches(QKeySequence::Copy) &&
+                !field->hasSelectedText()) {
+                event->ignore();
+                return true;
+            }
+            break;
+        case QEvent::InputMethod:
+            if (static_cast<QInputMethodEvent *>(event)->preeditString().isEmpty()) {
+                if (composing_ == field)
+                    composing_ = nullptr;
+            } else {
+                composing_ = field;
+            }
+            break;
+        case QEvent::FocusOut:
+            if (composing_ == field)
+                composing_ = nullptr;
+            break;
+        default:
+            break;
+        }
+        return false;
+    }
+    if (event->type() == QEvent::KeyPress) {
+        // Enter and Return press a focused button on the desktops teachers know, as Space does.
+        const auto *key = static_cast<QKeyEvent *>(event);
+        const bool enter = key->key() == Qt::Key_Return || key->key() == Qt::Key_Enter;
+        const auto modifiers = key->modifiers() & ~Qt::KeypadModifier;
+        if (enter && modifiers == Qt::NoModifier) {
+            auto *button = static_cast<QPushButton *>(watched);
+            if (!key->isAutoRepeat() && button->isEnabled())
+                button->click();
+            return true;
+        }
+    }
+    return false;
+}
+
+bool ClassroomKeys::escape() {
+    if (composing_) {
+        // Esc belongs to the input method while it composes: the composition is dropped, the
+        // field keeps the text it had, and nothing else happens.
+        QLineEdit *field = composing_;
+        composing_ = nullptr;
+        QGuiApplication::inputMethod()->reset();
+        QInputMethodEvent dropped;
+        QCoreApplication::sendEvent(field, &dropped);
+        return true;
+    }
+    if (runs_.stopAll())
+        return true;
+    // With no run going, Esc is the usual way out of the full screen.
+    if (form_.isFullScreen()) {
+        form_.showNormal();
+        return true;
+    }
+    return false;
 }
 
 void ClassroomKeys::toggleFullScreen() {
@@ -31,11 +117,6 @@ void ClassroomKeys::toggleFullScreen() {
         form_.showNormal();
     else
         form_.showFullScreen();
-}
-
-void ClassroomKeys::leaveFullScreen() {
-    if (form_.isFullScreen() && !runGoing_())
-        form_.showNormal();
 }
 
 void ClassroomKeys::designedSize() {

@@ -1,29 +1,43 @@
 #pragma once
 
 #include <QObject>
-
-#include <functional>
+#include <QPointer>
 
 class Form1;
+class QLineEdit;
+class QWidget;
+class Runs;
 
-// The keys a teacher uses in front of the class, on top of the window's own keys: PageDown, which
-// a presenter remote sends, presses "次" while it is enabled, and Ctrl+C copies the graph area
-// with the teacher's writing to the clipboard as a picture, for a worksheet. F11 puts the lesson
-// on the whole screen and back, Esc leaves the full screen when no run is going, and Ctrl+0
-// brings back a window of the designed size.
+// Every key the lesson answers on top of the controls' own, in one place:
+// - PageDown, which a presenter remote sends, presses "次" while it is enabled;
+// - Ctrl+C copies the graph area with the teacher's writing as a picture, for a worksheet; in a
+//   text box or the speed box with text selected it copies that text instead;
+// - Enter and Return press the push button that has the focus, as Space does;
+// - Esc ends every run in progress where it stands; while an input method is composing text it
+//   only cancels the composition; with no run going it leaves the full screen;
+// - F11 puts the lesson on the whole screen and back; Ctrl+0 brings back a window of the
+//   designed size.
 class ClassroomKeys : public QObject {
     Q_OBJECT
 public:
-    // `runGoing` tells whether a run is in progress.
-    ClassroomKeys(Form1 &form, std::function<bool()> runGoing);
+    ClassroomKeys(Form1 &form, Runs &runs);
+
+    // What Esc does; true when it ended runs or a composition, or left the full screen.
+    bool escape();
+
+protected:
+    bool eventFilter(QObject *watched, QEvent *event) override;
 
 private:
     void pressNext();
     void copyGraph();
     void toggleFullScreen();
-    void leaveFullScreen();
     void designedSize();
+    // The text field of a text box or of the speed box, or nothing.
+    QLineEdit *textField(QObject *watched) const;
 
     Form1 &form_;
-    std::function<bool()> runGoing_;
+    Runs &runs_;
+    // The text field in which an input method is composing text, if one is.
+    QPointer<QLineEdit> composing_;
 };

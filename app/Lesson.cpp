@@ -32,7 +32,7 @@ Lesson::Lesson(EventSeam *seam)
     runs_ = std::make_unique<Runs>(f, *seam_);
     pen_ = std::make_unique<Pen>(f);
     InitialScreen(f);
-    keys_ = std::make_unique<ClassroomKeys>(f, [this] { return runs_->isGoing(); });
+    keys_ = std::make_unique<ClassroomKeys>(f, *runs_);
     // A finger held on the graph area is timed by the runs' clock.
     f.graph()->setClock([this] { return seam_->tickCount(); });
     trimmer_ = std::make_unique<HeapTrimmer>(*runs_, HeapTrimmer::returnFreedPages);
@@ -44,7 +44,7 @@ Lesson::Lesson(EventSeam *seam)
     QObject::connect(f.Check4, &QCheckBox::clicked, &f, [&f] { Check4Click(f); });
     QObject::connect(f.Check6, &QCheckBox::clicked, &f, [&f] { Check6Click(f); });
     QObject::connect(f.end, &QPushButton::clicked, &f, [this] { quit(); });
-    f.onClose = [this] { quit(); };
+    QObject::connect(&f, &Form1::onClose, &f, [this] { quit(); });
 }
 
 Lesson::~Lesson() = default;

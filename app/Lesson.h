@@ -21,6 +21,7 @@ public:
     Form1 &form() const { return *form_; }
     EventSeam &seam() const { return *seam_; }
     Runs &runs() const { return *runs_; }
+    ClassroomKeys &keys() const { return *keys_; }
 
     // What "終了" and the close box do; ends the process at once unless a test replaces it.
     std::function<void()> quit;

@@ -1,6 +1,7 @@
 #include "LessonApplication.h"
 
 #include "LessonStyle.h"
+#include "QtTranslation.h"
 
 #include <QApplication>
 #include <QIcon>
@@ -14,4 +15,5 @@ void prepareLessonApplication() {
     QApplication::setWindowIcon(icon);
     // Lets the desktop match the window to the installed entry and its icon.
     QGuiApplication::setDesktopFileName(QStringLiteral("proportion-lesson"));
+    installQtTranslation();
 }

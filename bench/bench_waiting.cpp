@@ -65,6 +65,7 @@ public:
         real_.processEvents(sleepLimitMs);
         left_ = wallSeconds();
     }
+    void beep() override { real_.beep(); }
     void reset() {
         outside = 0;
         left_ = wallSeconds();

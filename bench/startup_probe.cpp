@@ -1,6 +1,7 @@
 // Start-up of the lesson as a teacher meets it: from before its process exists to the first
 // frame of the window painted. Starts itself `--repetitions N` times (default 21) as the lesson
-// would start, and prints one line per start: "startup_ms 84.2".
+// would start, each time followed by a start of the reference window (ReferenceWindow.h), and
+// prints one line per start: "startup_ms 84.2", "reference_ms 70.1".
 //
 // The clock is CLOCK_MONOTONIC, which parent and child share: the parent reads it just before
 // spawning, the child right after its first frame, and writes that reading to the pipe.
@@ -9,6 +10,7 @@
 #include "Form1.h"
 #include "Lesson.h"
 #include "LessonApplication.h"
+#include "ReferenceWindow.h"
 
 #include <spawn.h>
 #include <sys/wait.h>
@@ -32,33 +34,42 @@ long long monotonicNs() {
     return static_cast<long long>(t.tv_sec) * 1'000'000'000 + t.tv_nsec;
 }
 
-// What the program's own main does before its window shows.
-int childMain(int argc, char **argv, int reportFd) {
+// What the program's own main does before its window shows; or the same for the reference.
+int childMain(int argc, char **argv, int reportFd, bool reference) {
     FirstFrameApplication app(argc, argv);
     prepareLessonApplication();
 
-    Lesson lesson;
-    app.watch(&lesson.form(), [reportFd] {
+    auto report = [reportFd] {
         const std::string line = std::to_string(monotonicNs()) + "\n";
         if (write(reportFd, line.data(), line.size()) < 0)
             std::_Exit(2);
         // Nothing to tear down: the figure is taken.
         std::_Exit(0);
-    });
+    };
+    if (reference) {
+        ReferenceWindow window;
+        app.watch(&window, report);
+        window.show();
+        return app.exec();
+    }
+    Lesson lesson;
+    app.watch(&lesson.form(), report);
     lesson.form().show();
     return app.exec();
 }
 
 // One start: the time from just before the spawn to the child's first frame, in ms; < 0 when
 // the child failed.
-double oneStart(const char *self) {
+double oneStart(const char *self, bool reference) {
     int pipeFds[2];
     if (pipe(pipeFds) != 0)
         return -1;
     const std::string fdText = std::to_string(pipeFds[1]);
     char child[] = "--child";
+    char referenceChild[] = "--reference-child";
     std::string fdArg = fdText;
-    char *argv[] = {const_cast<char *>(self), child, fdArg.data(), nullptr};
+    char *argv[] = {const_cast<char *>(self), reference ? referenceChild : child, fdArg.data(),
+                    nullptr};
 
     posix_spawn_file_actions_t actions;
     posix_spawn_file_actions_init(&actions);
@@ -96,7 +107,9 @@ double oneStart(const char *self) {
 
 int main(int argc, char **argv) {
     if (argc == 3 && std::strcmp(argv[1], "--child") == 0)
-        return childMain(argc, argv, std::atoi(argv[2]));
+        return childMain(argc, argv, std::atoi(argv[2]), false);
+    if (argc == 3 && std::strcmp(argv[1], "--reference-child") == 0)
+        return childMain(argc, argv, std::atoi(argv[2]), true);
 
     int repetitions = 21;
     if (argc == 3 && std::strcmp(argv[1], "--repetitions") == 0)
@@ -109,14 +122,17 @@ int main(int argc, char **argv) {
         std::fprintf(stderr, "startup_probe: cannot find its own program\n");
         return 1;
     }
+    // Side by side in one run, so both see the same machine at the same moment.
     for (int k = 0; k < repetitions; ++k) {
-        const double ms = oneStart(self);
-        if (ms < 0) {
-            std::fprintf(stderr, "startup_probe: start %d failed\n", k + 1);
-            return 1;
+        for (const bool reference : {false, true}) {
+            const double ms = oneStart(self, reference);
+            if (ms < 0) {
+                std::fprintf(stderr, "startup_probe: start %d failed\n", k + 1);
+                return 1;
+            }
+            std::printf("%s %.3f\n", reference ? "reference_ms" : "startup_ms", ms);
+            std::fflush(stdout);
         }
-        std::printf("startup_ms %.3f\n", ms);
-        std::fflush(stdout);
     }
     return 0;
 }

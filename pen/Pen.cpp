@@ -39,36 +39,27 @@ constexpr std::array<Choice, 12> choices = {{
 
 Pen::Pen(Form1 &form) : form_(form) {
     GraphCanvas *area = form.graph();
-    connections_.push_back(QObject::connect(
-        area, &GraphCanvas::mouseDown, area, [this](int button, int shift, float x, float y) {
-            MouseDown(std::int16_t(button), std::int16_t(shift), x, y);
-        }));
-    connections_.push_back(QObject::connect(
-        area, &GraphCanvas::mouseMove, area, [this](int button, int shift, float x, float y) {
-            MouseMove(std::int16_t(button), std::int16_t(shift), x, y);
-        }));
-    connections_.push_back(QObject::connect(
-        area, &GraphCanvas::mouseUp, area, [this](int button, int shift, float x, float y) {
-            MouseUp(std::int16_t(button), std::int16_t(shift), x, y);
-        }));
+    auto relay = [this](
+                     void (Pen::*handler)(Qt::MouseButtons, Qt::KeyboardModifiers, float, float)) {
+        return [this, handler](Qt::MouseButtons button, Qt::KeyboardModifiers shift, QPointF at) {
+            (this->*handler)(button, shift, float(at.x()), float(at.y()));
+        };
+    };
+    connect(area, &GraphCanvas::mouseDown, this, relay(&Pen::MouseDown));
+    connect(area, &GraphCanvas::mouseMove, this, relay(&Pen::MouseMove));
+    connect(area, &GraphCanvas::mouseUp, this, relay(&Pen::MouseUp));
     // Only the button that becomes selected counts, whether the teacher clicked it or the
     // initial screen selected it from code.
-    connections_.push_back(QObject::connect(form.Option1Group, &QButtonGroup::idToggled, area,
-                                            [this](int id, bool checked) {
-                                                if (checked)
-                                                    Click(std::int16_t(id));
-                                            }));
+    connect(form.Option1Group, &QButtonGroup::idToggled, this, [this](int id, bool checked) {
+        if (checked)
+            Click(std::int16_t(id));
+    });
 }
 
-Pen::~Pen() {
-    for (const QMetaObject::Connection &connection : connections_)
-        QObject::disconnect(connection);
-}
-
-void Pen::MouseDown(std::int16_t Button, std::int16_t, float X, float Y) {
-    if (Button == 1)
+void Pen::MouseDown(Qt::MouseButtons Button, Qt::KeyboardModifiers, float X, float Y) {
+    if (Button == Qt::LeftButton)
         form_.PenDown = 1;
-    if (Button == 2) {
+    if (Button == Qt::RightButton) {
         form_.graph()->clearSurface();
         InitialScreen(form_);
     }
@@ -76,7 +67,7 @@ void Pen::MouseDown(std::int16_t Button, std::int16_t, float X, float Y) {
     form_.LastY = Y;
 }
 
-void Pen::MouseMove(std::int16_t, std::int16_t, float X, float Y) {
+void Pen::MouseMove(Qt::MouseButtons, Qt::KeyboardModifiers, float X, float Y) {
     SceneShape &cursor = *form_.Shape3;
     cursor.setTop(Y - cursor.height() / 2);
     cursor.setLeft(X - cursor.width() / 2);
@@ -87,7 +78,7 @@ void Pen::MouseMove(std::int16_t, std::int16_t, float X, float Y) {
     form_.LastY = Y;
 }
 
-void Pen::MouseUp(std::int16_t, std::int16_t, float, float) {
+void Pen::MouseUp(Qt::MouseButtons, Qt::KeyboardModifiers, float, float) {
     form_.PenDown = 0;
 }
 

@@ -3,8 +3,11 @@
 #include <QPaintEvent>
 #include <QPainter>
 
+#include <cassert>
+#include <cmath>
+
 namespace {
-// From about this height on, Qt's raster engine spreads a fill over its thread pool.
+// From about this height on, Qt's raster engine spreads a blend over its thread pool.
 constexpr int tallRows = 64;
 } // namespace
 
@@ -17,7 +20,18 @@ int Canvas::indexOf(const SceneItem *item) const {
         if (items_[k].get() == item)
             return static_cast<int>(k);
     }
-    return static_cast<int>(items_.size()) - 1;
+    assert(!"the item is not in this container");
+    return static_cast<int>(items_.size());
+}
+
+void Canvas::keepInStaticLayer(const SceneItem *front) {
+    layerFrontItem_ = front;
+    layerValid_ = false;
+    update();
+}
+
+int Canvas::layerFront() const {
+    return layerFrontItem_ ? indexOf(layerFrontItem_) : static_cast<int>(items_.size());
 }
 
 void Canvas::setItemScale(const LessonScale &scale) {
@@ -34,9 +48,11 @@ void Canvas::repaintArea(const QRect &area) {
         update(clipped);
 }
 
-void Canvas::repaintRegion(const QRegion &region) {
+void Canvas::repaintItem(const SceneItem &item, const QRegion &region) {
     if (region.isEmpty())
         return;
+    if (layerValid_ && layerFrontItem_ && indexOf(&item) >= layerFront())
+        layerValid_ = false;
     if (!scale_.isIdentity()) {
         QRegion shown;
         for (const QRect &part : region)
@@ -44,48 +60,88 @@ void Canvas::repaintRegion(const QRegion &region) {
         update(shown.intersected(rect()));
         return;
     }
-    if (rect().contains(region.boundingRect())) {
+    if (rect().contains(region.boundingRect()))
         update(region);
-        return;
-    }
-    update(region.intersected(rect()));
+    else
+        update(region.intersected(rect()));
 }
 
 void Canvas::paintBackground(QPainter &painter, const QRect &clip) const {
     painter.fillRect(clip, back_);
 }
 
-void Canvas::paintScene(QPainter &painter, const QRegion &clip) const {
-    // The painter is clipped to the region already; leaving out the objects that miss it spares
-    // drawing what would be clipped away, such as the text of a label beside a slanting line.
-    // Against the whole region Qt fills a tall rect span by span and hands it to its worker
-    // threads, which costs more than it saves; as the only clip it is one plain fill.
-    bool clipChanged = false;
-    for (const QRect &part : clip) {
-        if (part.height() >= tallRows) {
-            painter.setClipRect(part);
-            clipChanged = true;
-        } else if (clipChanged) {
-            painter.setClipRegion(clip);
-            clipChanged = false;
-        }
-        paintBackground(painter, part);
+void Canvas::paintStaticLayer(qreal ratio, qreal scale) {
+    // At the resolution of the device, and of the scale the painter draws at, so that copying
+    // it maps one pixel to one pixel.
+    const qreal pixels = ratio * scale;
+    // The designed area the widget shows, from the designed origin.
+    const QRect whole(QPoint(0, 0), scale_.isIdentity()
+                                        ? size()
+                                        : (QSizeF(size()) / scale_.factor).toSize() + QSize(1, 1));
+    const QSize size(int(std::ceil(whole.width() * pixels)),
+                     int(std::ceil(whole.height() * pixels)));
+    const bool opaque = backgroundInStaticLayer();
+    if (layer_.size() != size)
+        layer_ = QImage(size, opaque ? QImage::Format_RGB32 : QImage::Format_ARGB32_Premultiplied);
+    layer_.setDevicePixelRatio(ratio);
+    layer_.fill(Qt::transparent);
+    QPainter painter(&layer_);
+    painter.scale(scale, scale);
+    if (opaque)
+        paintBackground(painter, whole);
+    const QRegion all(whole);
+    for (int k = static_cast<int>(items_.size()) - 1, front = layerFront(); k >= front; --k) {
+        if (items_[k]->isVisible())
+            items_[k]->paint(painter, all);
     }
-    // Objects see the region as the painter's clip, so they can tell what is to be painted.
-    if (clipChanged || !painter.hasClipping())
-        painter.setClipRegion(clip);
-    paintItems(painter, clip);
+    layerScale_ = scale;
+    layerValid_ = true;
 }
 
-void Canvas::paintItems(QPainter &painter, const QRegion &clip) const {
-    paintClip_ = clip;
-    painting_ = true;
-    for (auto it = items_.rbegin(); it != items_.rend(); ++it) {
-        const SceneItem &item = **it;
-        if (item.isVisible() && clip.intersects(item.area()))
-            item.paint(painter);
+void Canvas::paintScene(QPainter &painter, const QRegion &clip, bool backPainted) {
+    const int front = layerFront();
+    const bool layered = front < static_cast<int>(items_.size());
+    const qreal ratio = painter.device()->devicePixelRatioF();
+    const qreal scale = painter.worldTransform().m11();
+    if (layered && (!layerValid_ || layer_.devicePixelRatio() != ratio || layerScale_ != scale))
+        paintStaticLayer(ratio, scale);
+    // What lies beneath the objects in front, rectangle by rectangle of the clip. Under a clip
+    // of many rectangles Qt blends a tall one span by span on its worker threads, which costs
+    // far more than it saves; as the only clip it is one plain copy. Narrowing the clip costs
+    // too, so only tall rectangles get a clip of their own.
+    const qreal pixels = ratio * scale;
+    bool narrowed = false;
+    for (const QRect &part : clip) {
+        if (backPainted) {
+            if (layered)
+                painter.drawImage(QRectF(part), layer_,
+                                  QRectF(part.x() * pixels, part.y() * pixels,
+                                         part.width() * pixels, part.height() * pixels));
+            continue;
+        }
+        if (part.height() >= tallRows) {
+            painter.setClipRect(part);
+            narrowed = true;
+        } else if (narrowed) {
+            painter.setClipRegion(clip);
+            narrowed = false;
+        }
+        if (!layered || !backgroundInStaticLayer())
+            paintBackground(painter, part);
+        if (layered)
+            painter.drawImage(QRectF(part), layer_,
+                              QRectF(part.x() * pixels, part.y() * pixels, part.width() * pixels,
+                                     part.height() * pixels));
     }
-    painting_ = false;
+    // The objects in front of the layer, back to front; those that miss the clip would be
+    // clipped away whole.
+    if (!backPainted && (narrowed || !painter.hasClipping()))
+        painter.setClipRegion(clip);
+    for (int k = front - 1; k >= 0; --k) {
+        const SceneItem &item = *items_[k];
+        if (item.isVisible() && clip.intersects(item.area()))
+            item.paint(painter, clip);
+    }
 }
 
 void Canvas::paintEvent(QPaintEvent *event) {
@@ -94,8 +150,9 @@ void Canvas::paintEvent(QPaintEvent *event) {
         paintScene(painter, event->region());
         return;
     }
-    // The painter keeps the clip of the paint event, in this widget's pixels; the objects are
-    // painted at the scale, and are left out where they miss the designed area repainted.
+    // At a scale the painter keeps the clip of the paint event, in this widget's pixels: what
+    // lies beneath the objects is painted there, and the layer and the objects through the
+    // scale over the designed area that covers it.
     QRegion designed;
     for (const QRect &part : event->region()) {
         paintBackground(painter, part);
@@ -103,5 +160,5 @@ void Canvas::paintEvent(QPaintEvent *event) {
     }
     painter.translate(scale_.origin);
     painter.scale(scale_.factor, scale_.factor);
-    paintItems(painter, designed);
+    paintScene(painter, designed, true);
 }

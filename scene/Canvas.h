@@ -2,8 +2,10 @@
 
 #include "LessonScale.h"
 #include "SceneItem.h"
+#include "SceneOwner.h"
 
 #include <QColor>
+#include <QImage>
 #include <QRegion>
 #include <QWidget>
 
@@ -12,7 +14,13 @@
 
 // A container that draws its light-weight objects on its own surface, beneath its child widgets.
 // The objects are kept front first: each lies in front of every object after it.
-class Canvas : public QWidget {
+//
+// The objects that never move can be kept in a static layer: painted once, with the background
+// when nothing else lies beneath them, into a picture at the resolution painted at, and copied
+// from there on each repaint; the objects in front of them are painted over it. The layer is
+// painted again when one of its objects changes, and when the device pixel ratio or the scale
+// the container is painted at changes.
+class Canvas : public QWidget, public SceneOwner {
     Q_OBJECT
 public:
     Canvas(QWidget *parent, QColor back);
@@ -22,7 +30,7 @@ public:
         auto item = std::make_unique<T>(this, std::forward<Args>(args)...);
         T *raw = item.get();
         items_.push_back(std::move(item));
-        repaintArea(raw->area());
+        repaintItem(*raw, raw->area());
         return raw;
     }
 
@@ -31,11 +39,12 @@ public:
         auto item = std::make_unique<T>(this, std::forward<Args>(args)...);
         T *raw = item.get();
         items_.insert(items_.begin() + indexOf(anchor) + 1, std::move(item));
-        repaintArea(raw->area());
+        repaintItem(*raw, raw->area());
         return raw;
     }
 
     const std::vector<std::unique_ptr<SceneItem>> &items() const { return items_; }
+    // Where `item` stands, front first; the item must be one of this container's.
     int indexOf(const SceneItem *item) const;
     QColor back() const { return back_; }
 
@@ -44,27 +53,37 @@ public:
     const LessonScale &itemScale() const { return scale_; }
     void setItemScale(const LessonScale &scale);
 
+    // Keeps `front` and every object behind it, now and added later, in the static layer. Only
+    // objects that lie behind every object that moves belong there.
+    void keepInStaticLayer(const SceneItem *front);
+
     // Asks for a repaint of one designed area of this container (clipped to it).
     void repaintArea(const QRect &area);
-    // The same for an area of several rectangles, such as the band along a slanting line.
-    void repaintRegion(const QRegion &region);
+    void repaintItem(const SceneItem &item, const QRegion &region) override;
 
-    // Paints the surface and the light-weight objects that touch `clip`, back to front.
-    void paintScene(QPainter &painter, const QRegion &clip) const;
-    // While paintScene paints the objects: what it paints; null at any other time.
-    const QRegion *paintClip() const { return painting_ ? &paintClip_ : nullptr; }
+    // Paints the surface and the light-weight objects that touch `clip`, back to front. With
+    // `backPainted`, what lies beneath the objects is painted already and the painter is clipped
+    // as it should be, as at a scale, where `clip` is the designed area that covers it.
+    void paintScene(QPainter &painter, const QRegion &clip, bool backPainted = false);
 
 protected:
-    // Paints the surface under `clip`, in this widget's own pixels.
+    // Paints the surface under `clip`: in this widget's own pixels when the lesson is scaled.
     virtual void paintBackground(QPainter &painter, const QRect &clip) const;
+    // Whether the background is kept in the static layer too. It is not when something that
+    // changes lies beneath the layer, such as a drawing surface.
+    virtual bool backgroundInStaticLayer() const { return true; }
     void paintEvent(QPaintEvent *event) override;
 
 private:
+    // The objects behind this index are in the static layer (none: the number of objects).
+    int layerFront() const;
+    void paintStaticLayer(qreal ratio, qreal scale);
+
     QColor back_;
     LessonScale scale_;
     std::vector<std::unique_ptr<SceneItem>> items_;
-    void paintItems(QPainter &painter, const QRegion &clip) const;
-
-    mutable QRegion paintClip_;
-    mutable bool painting_ = false;
+    const SceneItem *layerFrontItem_ = nullptr;
+    QImage layer_;
+    qreal layerScale_ = 0;
+    bool layerValid_ = false;
 };

@@ -10,16 +10,21 @@
 
 namespace {
 
-// A new element of a line array: a hidden copy of element 0 as it is now, in the same container,
-// lying with the axes behind every other line.
-SceneLine *newElement(std::vector<SceneLine *> &array) {
-    SceneLine &first = *array.front();
-    auto *line = first.owner()->addBehind<SceneLine>(array.back(), first.color(),
-                                                     first.borderWidth(), first.style());
-    line->setVisible(false);
-    line->copyLookAndPlace(first);
-    array.push_back(line);
-    return line;
+// The grid lines of one axis, drawn at start-up: `count` new elements of the array, each a
+// copy of element 0 as it is now, in the graph area behind the lines already there, shown at
+// `place(k)` for k = 1 .. count on the shared step counter.
+template <class Place>
+void drawGridRow(Form1 &form, std::vector<SceneLine *> &array, int count, Place place) {
+    const SceneLine &first = *array.front();
+    for (form.StepCounter = 1; form.StepCounter <= count; ++form.StepCounter) {
+        auto *line = form.graph()->addBehind<SceneLine>(array.back(), first.color(),
+                                                        first.borderWidth(), first.style());
+        line->setVisible(false);
+        line->copyLookAndPlace(first);
+        array.push_back(line);
+        place(*line, form.StepCounter);
+        line->setVisible(true);
+    }
 }
 
 } // namespace
@@ -30,12 +35,11 @@ void DrawAxes(Form1 &form) {
     timeAxis.setY1(504);
     timeAxis.setX2(720);
     timeAxis.setY2(504);
-    for (form.StepCounter = 1; form.StepCounter <= 9; ++form.StepCounter) {
-        SceneLine *grid = newElement(form.Line7);
-        grid->setY1(504 - 50 * form.StepCounter);
-        grid->setY2(504 - 50 * form.StepCounter);
-        grid->setVisible(true);
-    }
+    // Every 50 px up: 400 m.
+    drawGridRow(form, form.Line7, 9, [](SceneLine &grid, int k) {
+        grid.setY1(504 - 50 * k);
+        grid.setY2(504 - 50 * k);
+    });
     // Widened only now, so that the grid lines copied from it keep width 2.
     timeAxis.setBorderWidth(4);
 
@@ -44,12 +48,11 @@ void DrawAxes(Form1 &form) {
     distanceAxis.setY1(504);
     distanceAxis.setX2(70);
     distanceAxis.setY2(53);
-    for (form.StepCounter = 1; form.StepCounter <= 13; ++form.StepCounter) {
-        SceneLine *grid = newElement(form.Line8);
-        grid->setX1(70 + 50 * form.StepCounter);
-        grid->setX2(70 + 50 * form.StepCounter);
-        grid->setVisible(true);
-    }
+    // Every 50 px right: 5 minutes.
+    drawGridRow(form, form.Line8, 13, [](SceneLine &grid, int k) {
+        grid.setX1(70 + 50 * k);
+        grid.setX2(70 + 50 * k);
+    });
     distanceAxis.setBorderWidth(4);
 
     form.Label13->setLeft(155);
@@ -65,8 +68,8 @@ void DrawAxes(Form1 &form) {
     for (form.StepCounter = 1; form.StepCounter <= 4; ++form.StepCounter) {
         const int k = form.StepCounter;
         SceneLabel &label = *form.Label16[k - 1];
-        // A true comparison counts as -1: the 3-digit " 800" stands 10 px right of the others.
-        label.setLeft(static_cast<float>((k < 2 ? -1 : 0) * -10));
+        // The 3-digit " 800" stands 10 px right of the others.
+        label.setLeft(k == 1 ? 10 : 0);
         label.setTop(static_cast<float>(491 - 100 * k));
         label.setCaption(QString::fromStdString(formatNumber(800 * k)));
     }

@@ -1,12 +1,13 @@
 #include "Form1.h"
 
-#include "DesignedLayout.h"
 #include "AccessibleRoles.h"
+#include "DesignedLayout.h"
 #include "FaceButton.h"
 #include "FrameBox.h"
 #include "GraphCanvas.h"
 #include "JourneyModel.h"
 #include "LessonFont.h"
+#include "ListFollowsText.h"
 #include "PictureBox.h"
 #include "SceneImage.h"
 #include "SceneLabel.h"
@@ -100,10 +101,6 @@ constexpr OptionPlace optionPlaces[] = {
 
 } // namespace
 
-int Value(const QAbstractButton *box) {
-    return box->isChecked() ? 1 : 0;
-}
-
 Form1::Form1(QWidget *parent) : Canvas(parent, windowBack) {
     installAccessibleRoles();
     setWindowTitle(QStringLiteral("４.比例と反比例 (by m.Tarvo)"));
@@ -166,6 +163,9 @@ void Form1::buildWindowObjects() {
     Image1 = add<SceneImage>(QRect(120, 108, 152, 93), QImage(QStringLiteral(":/lake.png")));
     Shape2 = add<SceneShape>(SceneShape::Kind::Rectangle, 136, 128, 121, 472, std::nullopt,
                              rgb(0xE0E0E0));
+    // The road, the lake and the start line lie behind the markers and every other object: they
+    // are painted once. The road's centre line Line2 and the labels lie in front of the markers.
+    keepInStaticLayer(Line1);
 }
 
 void Form1::buildWindowControls() {
@@ -184,6 +184,7 @@ void Form1::buildWindowControls() {
     Combo1->addItems({QStringLiteral("0"), QStringLiteral("5"), QStringLiteral("10"),
                       QStringLiteral("20"), QStringLiteral("50")});
     Combo1->setEditText(QStringLiteral("20"));
+    listFollowsText(*Combo1);
 
     Command3 = addButton(this, 16, 64, 89, 33, QStringLiteral("初期画面"), 0x80FF80);
 
@@ -233,6 +234,8 @@ void Form1::buildGraphArea() {
     Label4[2] = addLabel(area, 80, 10, 26, QStringLiteral("太字"), LessonFont::face(px9pt, true),
                          white, black);
     Shape3 = area->add<SceneShape>(SceneShape::Kind::Circle, 384, 12, 33, 25, black, std::nullopt);
+    // The axes, the grid and the axes' numbers and units lie behind every moving line and the
+    // eraser cursor: they are painted once. The pen rows' labels lie in front of the cursor.
     Line7 = {area->add<SceneLine>(rgb(0xC0C0C0), 2)};
     Line8 = {area->add<SceneLine>(rgb(0xC0C0C0), 2)};
     const QFont f28 = LessonFont::face(px21pt), f24 = LessonFont::face(px18pt);
@@ -251,6 +254,7 @@ void Form1::buildGraphArea() {
     for (auto &label : Label16)
         label = area->add<SceneLabel>(0, 0, QString(), f27, white, black);
     Label17 = area->add<SceneLabel>(0, 0, QString(), f24, white, black);
+    area->keepInStaticLayer(Line7[0]);
 
     // Windowed children, back first.
     Option1Group = new QButtonGroup(this);
@@ -364,6 +368,5 @@ void Form1::applyScale(const LessonScale &scale) {
 
 void Form1::closeEvent(QCloseEvent *event) {
     event->accept();
-    if (onClose)
-        onClose();
+    emit onClose();
 }

@@ -4,7 +4,6 @@
 
 #include <array>
 #include <cstdint>
-#include <functional>
 #include <vector>
 
 class QAbstractButton;
@@ -40,9 +39,6 @@ public:
     // The graph area's inner canvas, where its children, its objects and its drawing surface live.
     GraphCanvas *graph() const;
 
-    // What closing the window with its frame's close box does (the application ends the program).
-    std::function<void()> onClose;
-
     // Form-level state, kept until the program ends.
     std::int16_t StepCounter = 0; // the loop counter of every run, the instant graph and the axes
     std::int16_t NextFlag = 0;    // set by "次" and the initial screen, cleared after each pause
@@ -52,50 +48,57 @@ public:
     float LastY = 0;
 
     // Light-weight objects on the window, front first.
-    SceneLabel *Label12, *Label11, *Label10, *Label9;
+    SceneLabel *Label12 = nullptr, *Label11 = nullptr, *Label10 = nullptr, *Label9 = nullptr;
     std::array<SceneLine *, 2> Line3{}, Line4{}; // [0] on the map, [1] in the graph area
-    SceneLabel *Label8, *Label7, *Label6;
-    SceneLine *Line2;
-    SceneLabel *Label5;
+    SceneLabel *Label8 = nullptr, *Label7 = nullptr, *Label6 = nullptr;
+    SceneLine *Line2 = nullptr;
+    SceneLabel *Label5 = nullptr;
     std::array<SceneLabel *, 3> Label4{}; // [0] on the map, [1] "細字" and [2] "太字" in gamen
-    SceneLabel *Label3, *Label2, *Label1;
+    SceneLabel *Label3 = nullptr, *Label2 = nullptr, *Label1 = nullptr;
     std::array<SceneShape *, 2> Shape1{}; // the markers of P [0] and Q [1]
-    SceneLine *Line1;
-    SceneImage *Image1;
-    SceneShape *Shape2;
+    SceneLine *Line1 = nullptr;
+    SceneImage *Image1 = nullptr;
+    SceneShape *Shape2 = nullptr;
 
     // Windowed controls on the window, front first.
     std::array<QCheckBox *, 2> Check7{};
-    FaceButton *Command7;
-    PictureBox *gamen;
-    FrameBox *Frame2, *Frame1;
-    QCheckBox *Check6, *Check5, *Check4, *Check3, *Check2, *Check1;
+    FaceButton *Command7 = nullptr;
+    PictureBox *gamen = nullptr;
+    FrameBox *Frame2 = nullptr, *Frame1 = nullptr;
+    QCheckBox *Check6 = nullptr, *Check5 = nullptr, *Check4 = nullptr, *Check3 = nullptr,
+              *Check2 = nullptr, *Check1 = nullptr;
     // The switches of what a step shows, Check1 to Check6.
     std::array<QCheckBox *, 6> indicatorSwitches() const {
         return {Check1, Check2, Check3, Check4, Check5, Check6};
     }
-    FaceButton *Command3;
-    QComboBox *Combo1;
-    TextBox *Text1;
-    FaceButton *end;
+    FaceButton *Command3 = nullptr;
+    QComboBox *Combo1 = nullptr;
+    TextBox *Text1 = nullptr;
+    FaceButton *end = nullptr;
 
     // In the frames: Command1 and Command2 in "自動", Command4 to Command6 in "手動".
-    FaceButton *Command2, *Command1, *Command6, *Command5, *Command4;
+    FaceButton *Command2 = nullptr, *Command1 = nullptr, *Command6 = nullptr, *Command5 = nullptr,
+               *Command4 = nullptr;
 
     // Windowed controls of gamen, front first.
-    TextBox *Text2, *Text3;
+    TextBox *Text2 = nullptr, *Text3 = nullptr;
     std::array<QRadioButton *, 12> Option1{};
-    QButtonGroup *Option1Group;
+    QButtonGroup *Option1Group = nullptr;
 
     // Light-weight objects of gamen, front first.
-    SceneLine *Line5, *Line9, *Line11, *Line12, *Line10, *Line6;
-    SceneShape *Shape3;
+    SceneLine *Line5 = nullptr, *Line9 = nullptr, *Line11 = nullptr, *Line12 = nullptr,
+              *Line10 = nullptr, *Line6 = nullptr;
+    SceneShape *Shape3 = nullptr;
     std::vector<SceneLine *> Line7, Line8; // element 0 is the axis; the grid lines are added once
-    SceneLabel *Label13, *Label14, *Label15;
+    SceneLabel *Label13 = nullptr, *Label14 = nullptr, *Label15 = nullptr;
     std::array<SceneLabel *, 4> Label16{};
-    SceneLabel *Label17;
+    SceneLabel *Label17 = nullptr;
 
     LessonScale lessonScale() const override { return itemScale(); }
+
+signals:
+    // The window's close box was used (the application ends the program).
+    void onClose();
 
 protected:
     void closeEvent(QCloseEvent *event) override;
@@ -110,6 +113,3 @@ private:
     void nameForScreenReaders();
     void applyScale(const LessonScale &scale);
 };
-
-// A switch counts as on when its Value is 1 (ticked).
-int Value(const QAbstractButton *box);

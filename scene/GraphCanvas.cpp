@@ -17,28 +17,6 @@
 namespace {
 constexpr QSize innerSize(725, 573);
 
-int buttonCode(Qt::MouseButtons buttons) {
-    int code = 0;
-    if (buttons & Qt::LeftButton)
-        code |= 1;
-    if (buttons & Qt::RightButton)
-        code |= 2;
-    if (buttons & Qt::MiddleButton)
-        code |= 4;
-    return code;
-}
-
-int shiftCode(Qt::KeyboardModifiers modifiers) {
-    int code = 0;
-    if (modifiers & Qt::ShiftModifier)
-        code |= 1;
-    if (modifiers & Qt::ControlModifier)
-        code |= 2;
-    if (modifiers & Qt::AltModifier)
-        code |= 4;
-    return code;
-}
-
 std::uint32_t steadyMilliseconds() {
     static QElapsedTimer clock;
     if (!clock.isValid())
@@ -108,13 +86,13 @@ bool GraphCanvas::event(QEvent *event) {
 }
 
 void GraphCanvas::deliver(int press, int button, QPointF at) {
-    const float x = float(at.x()), y = float(at.y());
+    const Qt::MouseButtons buttons = button == 2 ? Qt::RightButton : Qt::LeftButton;
     if (press > 0)
-        emit mouseDown(button, 0, x, y);
+        emit mouseDown(buttons, Qt::NoModifier, at);
     else if (press < 0)
-        emit mouseUp(button, 0, x, y);
+        emit mouseUp(buttons, Qt::NoModifier, at);
     else
-        emit mouseMove(button, 0, x, y);
+        emit mouseMove(buttons, Qt::NoModifier, at);
 }
 
 bool GraphCanvas::fingerEvent(QTouchEvent *event) {
@@ -233,19 +211,13 @@ QPointF GraphCanvas::designed(QPointF shown) const {
 }
 
 void GraphCanvas::mousePressEvent(QMouseEvent *event) {
-    const QPointF at = designed(event->position());
-    emit mouseDown(buttonCode(event->button()), shiftCode(event->modifiers()), float(at.x()),
-                   float(at.y()));
+    emit mouseDown(event->button(), event->modifiers(), designed(event->position()));
 }
 
 void GraphCanvas::mouseMoveEvent(QMouseEvent *event) {
-    const QPointF at = designed(event->position());
-    emit mouseMove(buttonCode(event->buttons()), shiftCode(event->modifiers()), float(at.x()),
-                   float(at.y()));
+    emit mouseMove(event->buttons(), event->modifiers(), designed(event->position()));
 }
 
 void GraphCanvas::mouseReleaseEvent(QMouseEvent *event) {
-    const QPointF at = designed(event->position());
-    emit mouseUp(buttonCode(event->button()), shiftCode(event->modifiers()), float(at.x()),
-                 float(at.y()));
+    emit mouseUp(event->button(), event->modifiers(), designed(event->position()));
 }

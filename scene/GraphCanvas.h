@@ -41,13 +41,16 @@ public:
     const std::vector<SurfaceLine> &surfaceLines() const { return ink_.lines(); }
 
 signals:
-    // Buttons: 1 left, 2 right, 4 middle. Shift: 1 Shift, 2 Ctrl, 4 Alt.
-    void mouseDown(int button, int shift, float x, float y);
-    void mouseMove(int button, int shift, float x, float y);
-    void mouseUp(int button, int shift, float x, float y);
+    // A press and a release name the one button that went down or up; a move names the buttons
+    // held. Positions are graph-area pixels.
+    void mouseDown(Qt::MouseButtons button, Qt::KeyboardModifiers shift, QPointF at);
+    void mouseMove(Qt::MouseButtons button, Qt::KeyboardModifiers shift, QPointF at);
+    void mouseUp(Qt::MouseButtons button, Qt::KeyboardModifiers shift, QPointF at);
 
 protected:
     void paintBackground(QPainter &painter, const QRect &clip) const override;
+    // The drawing surface lies beneath the static layer and changes with every stroke.
+    bool backgroundInStaticLayer() const override { return false; }
     void mousePressEvent(QMouseEvent *event) override;
     void mouseMoveEvent(QMouseEvent *event) override;
     void mouseReleaseEvent(QMouseEvent *event) override;

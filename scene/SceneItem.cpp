@@ -1,6 +1,8 @@
 #include "SceneItem.h"
 
-#include "Canvas.h"
+#include "SceneOwner.h"
+
+#include <QRegion>
 
 #include <QImage>
 #include <QPaintDevice>
@@ -12,7 +14,11 @@ void SceneItem::setVisible(bool visible) {
     if (visible_ == visible)
         return;
     visible_ = visible;
-    owner_->repaintArea(area());
+    repaint(area());
+}
+
+void SceneItem::repaint(const QRegion &region) {
+    owner_->repaintItem(*this, region);
 }
 
 void SceneItem::changed(const QRect &before) {
@@ -20,11 +26,10 @@ void SceneItem::changed(const QRect &before) {
         return;
     const QRect after = area();
     if (after == before) {
-        owner_->repaintArea(after);
+        repaint(after);
         return;
     }
-    owner_->repaintArea(before);
-    owner_->repaintArea(after);
+    repaint(QRegion(before).united(after));
 }
 
 void SceneItem::assign(float &field, float v) {

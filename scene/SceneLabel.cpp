@@ -8,7 +8,7 @@
 
 #include <cmath>
 
-SceneLabel::SceneLabel(Canvas *owner, float left, float top, const QString &caption,
+SceneLabel::SceneLabel(SceneOwner *owner, float left, float top, const QString &caption,
                        const QFont &font, QColor back, QColor fore)
     : SceneItem(owner), left_(left), top_(top), caption_(caption), font_(font), back_(back),
       fore_(fore) {
@@ -30,13 +30,6 @@ void SceneLabel::setCaption(const QString &caption) {
     changed(before);
 }
 
-void SceneLabel::setFont(const QFont &font) {
-    const QRect before = area();
-    font_ = font;
-    resize();
-    changed(before);
-}
-
 void SceneLabel::setWordCentres(std::vector<float> centres) {
     const QRect before = area();
     wordCentres_ = std::move(centres);
@@ -45,7 +38,6 @@ void SceneLabel::setWordCentres(std::vector<float> centres) {
 }
 
 void SceneLabel::resize() {
-    rendering_ = QImage();
     const QFontMetrics metrics(font_);
     height_ = static_cast<float>(LessonFont::lineHeight(font_));
     if (wordCentres_.empty()) {
@@ -75,29 +67,22 @@ QRect SceneLabel::area() const {
     return inkReach_.isEmpty() ? own : own.united(inkReach_.translated(own.topLeft()));
 }
 
-void SceneLabel::paint(QPainter &painter) const {
+void SceneLabel::paint(QPainter &painter, const QRegion &) const {
     const QRect box = this->box();
-    const qreal ratio = deviceScale(painter);
-    if (rendering_.isNull() || rendering_.devicePixelRatio() != ratio ||
-        renderedLeft_ != box.left())
-        render(box, ratio);
-    drawPicture(painter, area().topLeft(), rendering_);
-}
-
-void SceneLabel::drawCaption(QPainter &painter, QPoint at, int left) const {
+    painter.fillRect(box, back_);
     painter.setPen(fore_);
     painter.setFont(font_);
-    const int baseline = at.y() + LessonFont::baseline(font_);
+    const int baseline = box.top() + LessonFont::baseline(font_);
     if (wordCentres_.empty()) {
-        painter.drawText(QPoint(at.x(), baseline), caption_);
+        painter.drawText(QPoint(box.left(), baseline), caption_);
         return;
     }
     const QFontMetricsF metrics(font_);
     const QStringList words = caption_.split(QLatin1Char(' '), Qt::SkipEmptyParts);
     for (qsizetype k = 0; k < words.size() && k < qsizetype(wordCentres_.size()); ++k) {
-        // Rounded where the label stands, as the whole window would round it.
-        const double x = left + wordCentres_[k] - metrics.horizontalAdvance(words[k]) / 2.0;
-        painter.drawText(QPointF(std::round(x) - left + at.x(), baseline), words[k]);
+        // Each word at the whole pixel nearest its centred place.
+        const double x = box.left() + wordCentres_[k] - metrics.horizontalAdvance(words[k]) / 2.0;
+        painter.drawText(QPointF(std::round(x), baseline), words[k]);
     }
 }
 
@@ -117,23 +102,4 @@ QRect SceneLabel::inkRect(const QRect &box) const {
         ink |= metrics.boundingRect(words[k]).translated(int(std::round(x)), baseline);
     }
     return ink.adjusted(-1, -1, 1, 1);
-}
-
-void SceneLabel::render(const QRect &box, qreal ratio) const {
-    // Drawn once at the device's resolution, so that painting the label again (a line moving
-    // across it) is a copy instead of laying the text out and drawing its glyphs anew. The
-    // picture covers the glyphs' reach too; outside the opaque box it is clear but for the ink.
-    const QRect whole = area();
-    rendering_ = QImage(QSize(static_cast<int>(std::ceil(whole.width() * ratio)),
-                              static_cast<int>(std::ceil(whole.height() * ratio))),
-                        QImage::Format_ARGB32_Premultiplied);
-    renderedLeft_ = box.left();
-    if (rendering_.isNull())
-        return;
-    rendering_.setDevicePixelRatio(ratio);
-    rendering_.fill(Qt::transparent);
-    QPainter painter(&rendering_);
-    const QPoint at = box.topLeft() - whole.topLeft();
-    painter.fillRect(QRect(at, box.size()), back_);
-    drawCaption(painter, at, box.left());
 }

@@ -4,7 +4,6 @@
 
 #include <QColor>
 #include <QFont>
-#include <QImage>
 #include <QString>
 #include <vector>
 
@@ -12,7 +11,7 @@
 // Top stay, Width and Height follow the text in the label's font.
 class SceneLabel : public SceneItem {
 public:
-    SceneLabel(Canvas *owner, float left, float top, const QString &caption, const QFont &font,
+    SceneLabel(SceneOwner *owner, float left, float top, const QString &caption, const QFont &font,
                QColor back, QColor fore);
 
     float left() const { return left_; }
@@ -22,12 +21,10 @@ public:
     const QString &caption() const { return caption_; }
     const QFont &font() const { return font_; }
     QColor back() const { return back_; }
-    QColor fore() const { return fore_; }
 
     void setLeft(float v);
     void setTop(float v);
     void setCaption(const QString &caption);
-    void setFont(const QFont &font);
 
     // Draws the blank-separated words of the caption each centred on its own x (label pixels)
     // instead of as one run of text, so numbers stand under marks whatever the face's digit widths.
@@ -35,14 +32,12 @@ public:
     const std::vector<float> &wordCentres() const { return wordCentres_; }
 
     QRect area() const override;
-    void paint(QPainter &painter) const override;
+    void paint(QPainter &painter, const QRegion &painted) const override;
 
 private:
     void resize();
     QRect box() const;
     QRect inkRect(const QRect &box) const;
-    void render(const QRect &box, qreal ratio) const;
-    void drawCaption(QPainter &painter, QPoint at, int left) const;
 
     float left_, top_;
     float width_ = 0, height_ = 0;
@@ -50,10 +45,7 @@ private:
     QFont font_;
     QColor back_, fore_;
     std::vector<float> wordCentres_;
-    // The label as last drawn, at the device ratio it was drawn for; made again when the
-    // caption, the font or the word places change.
-    mutable QImage rendering_;
-    mutable int renderedLeft_ = 0;
-    // The same reach measured from the box's top-left corner, kept for the repaint area.
+    // Where the glyphs' ink may reach, measured from the box's top-left corner, when it reaches
+    // out of the box; kept for the repaint area.
     QRect inkReach_;
 };

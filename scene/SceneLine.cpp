@@ -1,7 +1,5 @@
 #include "SceneLine.h"
 
-#include "Canvas.h"
-
 #include <QPainter>
 #include <QPen>
 
@@ -26,59 +24,9 @@ qreal oddWidthShift(int width, qreal ratio) {
         return (ratio - 1) / (2 * ratio);
     return 0.5;
 }
-// What of `area` is being painted, as one rectangle; found without building a region.
-QRect paintedPart(const QRegion &clip, const QRect &area) {
-    QRect part;
-    for (const QRect &r : clip) {
-        if (r.intersects(area))
-            part |= r & area;
-    }
-    return part;
-}
-
-// A level or upright line from `a` to `b` cut down to the part that can show in `clip`: up to
-// its width + 2 px beyond the clip, so that no cut end, and no cap on it, shows. Sets `bare` when
-// both ends were cut: what shows is then the plain rectangle the stroke covers. Returns false
-// when nothing of the line comes near the clip.
-bool cutToClip(QPoint &a, QPoint &b, int width, const QRect &clip, bool &bare) {
-    const int reach = width + 2;
-    auto cut = [&bare](int &from, int &to, int low, int high) {
-        int &first = from <= to ? from : to;
-        int &last = from <= to ? to : from;
-        const bool cutFirst = first < low;
-        const bool cutLast = last > high;
-        first = std::max(first, low);
-        last = std::min(last, high);
-        bare = cutFirst && cutLast;
-        return first <= last;
-    };
-    bare = false;
-    if (a.x() == b.x()) {
-        int ay = a.y(), by = b.y();
-        if (!cut(ay, by, clip.top() - reach, clip.bottom() + reach))
-            return false;
-        a.setY(ay);
-        b.setY(by);
-    } else if (a.y() == b.y()) {
-        int ax = a.x(), bx = b.x();
-        if (!cut(ax, bx, clip.left() - reach, clip.right() + reach))
-            return false;
-        a.setX(ax);
-        b.setX(bx);
-    }
-    return true;
-}
-
-// The rectangle a level or upright line covers at scale 1: across, w pixels from w / 2 before
-// its coordinate.
-QRect bodyOf(QPoint a, QPoint b, int width) {
-    if (a.x() == b.x())
-        return QRect(a.x() - width / 2, std::min(a.y(), b.y()), width, std::abs(b.y() - a.y()) + 1);
-    return QRect(std::min(a.x(), b.x()), a.y() - width / 2, std::abs(b.x() - a.x()) + 1, width);
-}
 } // namespace
 
-SceneLine::SceneLine(Canvas *owner, QColor color, int borderWidth, Style style)
+SceneLine::SceneLine(SceneOwner *owner, QColor color, int borderWidth, Style style)
     : SceneItem(owner), color_(color), borderWidth_(borderWidth), style_(style) {}
 
 void SceneLine::setX1(float v) {
@@ -111,7 +59,7 @@ void SceneLine::setEnds(float x1, float y1, float x2, float y2) {
     // The band where the line was is kept from the last change, so each change builds one band.
     QRegion dirty = band();
     assign();
-    owner()->repaintRegion(dirty.united(band()));
+    repaint(dirty.united(band()));
 }
 
 void SceneLine::setBorderWidth(int width) {
@@ -218,23 +166,9 @@ QRegion SceneLine::buildBand() const {
     return band;
 }
 
-void SceneLine::paint(QPainter &painter) const {
-    QPoint a(pixel(x1_), pixel(y1_)), b(pixel(x2_), pixel(y2_));
+void SceneLine::paint(QPainter &painter, const QRegion &) const {
+    const QPoint a(pixel(x1_), pixel(y1_)), b(pixel(x2_), pixel(y2_));
     const qreal ratio = deviceScale(painter);
-    const QRegion *clip = owner()->paintClip();
-    if (clip && style_ == Style::Solid && (a.x() == b.x() || a.y() == b.y()) && a != b) {
-        // A repaint strip across a long grid line shows only a short piece of it; stroking the
-        // whole line would cost its whole length.
-        bool bare = false;
-        if (!cutToClip(a, b, borderWidth_, paintedPart(*clip, area()), bare))
-            return;
-        // With both ends cut away the piece is a plain rectangle, far cheaper to fill; at other
-        // scales Qt places the stroke's edges on device pixels of its own choosing.
-        if (bare && ratio == 1) {
-            painter.fillRect(bodyOf(a, b, borderWidth_), color_);
-            return;
-        }
-    }
     QPen pen(color_, borderWidth_, style_ == Style::Dashed ? Qt::DashLine : Qt::SolidLine,
              borderWidth_ > 1 ? Qt::RoundCap : Qt::SquareCap, Qt::RoundJoin);
     painter.setRenderHint(QPainter::Antialiasing, false);

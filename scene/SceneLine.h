@@ -10,7 +10,7 @@ class SceneLine : public SceneItem {
 public:
     enum class Style { Solid, Dashed };
 
-    SceneLine(Canvas *owner, QColor color, int borderWidth, Style style = Style::Solid);
+    SceneLine(SceneOwner *owner, QColor color, int borderWidth, Style style = Style::Solid);
 
     float x1() const { return x1_; }
     float y1() const { return y1_; }
@@ -36,7 +36,7 @@ public:
     // The pixels the line may touch as a band of small boxes along it, much smaller than its
     // bounding box when it slants: what a change repaints.
     QRegion band() const;
-    void paint(QPainter &painter) const override;
+    void paint(QPainter &painter, const QRegion &painted) const override;
 
 private:
     QRegion buildBand() const;

@@ -5,8 +5,8 @@
 #include <algorithm>
 #include <cmath>
 
-SceneShape::SceneShape(Canvas *owner, Kind kind, float left, float top, float width, float height,
-                       std::optional<QColor> outline, std::optional<QColor> fill)
+SceneShape::SceneShape(SceneOwner *owner, Kind kind, float left, float top, float width,
+                       float height, std::optional<QColor> outline, std::optional<QColor> fill)
     : SceneItem(owner), kind_(kind), left_(left), top_(top), width_(width), height_(height),
       outline_(outline), fill_(fill) {}
 
@@ -19,9 +19,6 @@ void SceneShape::setTop(float v) {
 void SceneShape::setWidth(float v) {
     assign(width_, v);
 }
-void SceneShape::setHeight(float v) {
-    assign(height_, v);
-}
 
 QRect SceneShape::area() const {
     // The box is drawn from its Left and Top at the nearest whole pixel.
@@ -32,7 +29,7 @@ QRect SceneShape::area() const {
     return QRect(x - 1, y - 1, w + 2, h + 2);
 }
 
-void SceneShape::paint(QPainter &painter) const {
+void SceneShape::paint(QPainter &painter, const QRegion &) const {
     const QRectF box(std::lround(left_), std::lround(top_), std::lround(width_),
                      std::lround(height_));
     painter.setPen(outline_ ? QPen(*outline_, 1) : QPen(Qt::NoPen));

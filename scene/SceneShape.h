@@ -11,7 +11,7 @@ public:
     enum class Kind { Rectangle, Circle };
 
     // An empty colour means no outline or no fill.
-    SceneShape(Canvas *owner, Kind kind, float left, float top, float width, float height,
+    SceneShape(SceneOwner *owner, Kind kind, float left, float top, float width, float height,
                std::optional<QColor> outline, std::optional<QColor> fill);
 
     Kind kind() const { return kind_; }
@@ -25,10 +25,9 @@ public:
     void setLeft(float v);
     void setTop(float v);
     void setWidth(float v);
-    void setHeight(float v);
 
     QRect area() const override;
-    void paint(QPainter &painter) const override;
+    void paint(QPainter &painter, const QRegion &painted) const override;
 
 private:
     Kind kind_;

@@ -3,13 +3,16 @@
 # Usage: scripts/setup.sh [--tests]
 set -euo pipefail
 
-packages=(cmake g++ make qt6-base-dev fonts-ipafont-gothic)
+# qt6-translations-l10n: Qt's own Japanese texts, built into the program.
+packages=(cmake g++ make qt6-base-dev qt6-translations-l10n fonts-ipafont-gothic)
 tests=0
 if [[ "${1:-}" == "--tests" ]]; then
     tests=1
     packages+=(libgtest-dev libbenchmark-dev clang)
     # The screen-reader test: an X server, a D-Bus session and the accessibility bus.
     packages+=(xvfb xdotool dbus-daemon dbus-x11 at-spi2-core python3-pyatspi)
+    # qt6-base-private-dev: the tests queue input as the window system does.
+    packages+=(qt6-base-private-dev)
 fi
 
 if ! command -v dpkg-query >/dev/null 2>&1; then

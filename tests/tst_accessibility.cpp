@@ -1,6 +1,6 @@
 #include "FaceButton.h"
-#include "FrameBox.h"
 #include "Form1.h"
+#include "FrameBox.h"
 #include "GraphCanvas.h"
 #include "Lesson.h"
 #include "PictureBox.h"

@@ -1,3 +1,4 @@
+#include "DisplayDelay.h"
 #include "FaceButton.h"
 #include "Form1.h"
 #include "Lesson.h"
@@ -6,7 +7,9 @@
 #include "TestKit.h"
 #include "TextBox.h"
 
+#include <QAbstractItemView>
 #include <QComboBox>
+#include <QInputMethodEvent>
 #include <QLineEdit>
 #include <QtTest>
 
@@ -17,8 +20,8 @@
 
 namespace {
 
-constexpr int Longest = std::numeric_limits<std::int32_t>::max();
-constexpr int MostNegative = std::numeric_limits<std::int32_t>::min();
+constexpr int longest = std::numeric_limits<std::int32_t>::max();
+constexpr int mostNegative = std::numeric_limits<std::int32_t>::min();
 
 using Classroom = ScriptedLesson;
 
@@ -50,15 +53,21 @@ private slots:
         QTest::newRow("an empty box waits not at all") << "" << 0;
         QTest::newRow("blanks only wait not at all") << " \t " << 0;
         QTest::newRow("letters wait not at all") << "fast" << 0;
-        QTest::newRow("full-width digits are not digits") << "２０" << 0;
+        QTest::newRow("full-width digits read as their ASCII forms") << "２０" << 20;
+        QTest::newRow("full-width and ASCII digits mixed") << "2０" << 20;
+        QTest::newRow("a full-width sign, point and D exponent") << "＋２．５Ｄ１" << 25;
+        QTest::newRow("a full-width minus sign makes it negative") << "－１．５ｅ１" << -15;
+        QTest::newRow("ideographic spaces are blanks") << "　１　０　" << 10;
+        QTest::newRow("a full-width unit after the number is ignored") << "２０ｍｓ" << 20;
+        QTest::newRow("full-width letters that are no exponent read as 0") << "ａｂｃ" << 0;
         QTest::newRow("a plus sign alone waits not at all") << "+" << 0;
         QTest::newRow("a minus sign alone waits not at all") << "-" << 0;
         QTest::newRow("a point alone waits not at all") << "." << 0;
         QTest::newRow("a typographic minus is not a sign") << "−5" << 0;
         QTest::newRow("a number too large for a double waits the longest count")
-            << "1e999" << Longest;
+            << "1e999" << longest;
         QTest::newRow("a negative number too large for a double waits not at all")
-            << "-1e999" << MostNegative;
+            << "-1e999" << mostNegative;
         QTest::newRow("a number too small to tell from zero waits not at all") << "1e-999" << 0;
         QTest::newRow("a half rounds down to the even 2") << "2.5" << 2;
         QTest::newRow("a half rounds up to the even 4") << "3.5" << 4;
@@ -66,10 +75,10 @@ private slots:
         QTest::newRow("a unit after the number is ignored") << "20ms" << 20;
         QTest::newRow("a D exponent counts like an E") << "5D1" << 50;
         QTest::newRow("hexadecimal is read up to the x") << "0x10" << 0;
-        QTest::newRow("the most a count holds") << "2147483647" << Longest;
-        QTest::newRow("a half above the most a count holds saturates") << "2147483647.5" << Longest;
+        QTest::newRow("the most a count holds") << "2147483647" << longest;
+        QTest::newRow("a half above the most a count holds saturates") << "2147483647.5" << longest;
         QTest::newRow("a 100 000-digit number waits the longest count")
-            << ("1" + QString(99'999, u'0')) << Longest;
+            << ("1" + QString(99'999, u'0')) << longest;
         QTest::newRow("a number followed by 100 000 letters waits its count")
             << ("7" + QString(99'999, u'x')) << 7;
         QTest::newRow("a 100 000-digit fraction below a half waits not at all")
@@ -86,8 +95,7 @@ private slots:
         const int waitMs = std::max(count, 0);
         Classroom room;
         room.form().Combo1->setCurrentText(text);
-        const std::string held = room.form().Combo1->currentText().toStdString();
-        QCOMPARE(delayCount(readNumber(held)), count);
+        QCOMPARE(displayDelay(*room.form().Combo1), count);
 
         StepWaits waits(room);
         room.form().Command1->click();
@@ -136,7 +144,73 @@ private slots:
         QTest::keyClick(box->lineEdit(), Qt::Key_Delete);
         QTest::keyClicks(box->lineEdit(), typed);
         QCOMPARE(box->currentText(), typed);
-        QCOMPARE(delayCount(readNumber(box->currentText().toStdString())), waitMs);
+        QCOMPARE(displayDelay(*box), waitMs);
+    }
+
+    // A Japanese input method switched on commits full-width digits into the speed box.
+    void aSpeedTypedThroughAnInputMethodReadsAsItLooks() {
+        Classroom room;
+        room.form().show();
+        QVERIFY(QTest::qWaitForWindowExposed(&room.form()));
+        QComboBox *box = room.form().Combo1;
+        box->lineEdit()->selectAll();
+        QInputMethodEvent composing(QStringLiteral("にじゅう"), {});
+        QCoreApplication::sendEvent(box, &composing);
+        QInputMethodEvent committed;
+        committed.setCommitString(QStringLiteral("２０"));
+        QCoreApplication::sendEvent(box, &committed);
+        QCOMPARE(box->currentText(), QStringLiteral("２０"));
+        QCOMPARE(displayDelay(*box), 20);
+    }
+
+    // The list's current entry is the one the text names, so the list opens on it and the
+    // wheel steps on from it; a text that names no entry leaves the list where it was.
+    void theSpeedListFollowsTheText_data() {
+        QTest::addColumn<QString>("typed");     // empty: the text of start-up
+        QTest::addColumn<int>("opensOn");       // the row the list opens on
+        QTest::addColumn<QStringList>("wheel"); // the texts after each step of the wheel
+        QTest::addColumn<int>("steps");         // +1 a step down the list, -1 up
+        QTest::newRow("at start-up the list opens on 20 and two steps down stay on 50")
+            << "" << 3 << QStringList{"50", "50"} << 1;
+        QTest::newRow("at start-up one step up gives 10") << "" << 3 << QStringList{"10"} << -1;
+        QTest::newRow("typed 5, one step up gives 0") << "5" << 1 << QStringList{"0"} << -1;
+        QTest::newRow("typed 10, one step down gives 20") << "10" << 2 << QStringList{"20"} << 1;
+        QTest::newRow("typed 35, the list stays on 20 and steps from there")
+            << "35" << 3 << QStringList{"50"} << 1;
+    }
+
+    void theSpeedListFollowsTheText() {
+        QFETCH(QString, typed);
+        QFETCH(int, opensOn);
+        QFETCH(QStringList, wheel);
+        QFETCH(int, steps);
+        Classroom room;
+        room.form().show();
+        QVERIFY(QTest::qWaitForWindowExposed(&room.form()));
+        QComboBox *box = room.form().Combo1;
+        if (!typed.isEmpty()) {
+            box->lineEdit()->selectAll();
+            QTest::keyClick(box->lineEdit(), Qt::Key_Delete);
+            QTest::keyClicks(box->lineEdit(), typed);
+        }
+        QCOMPARE(box->currentIndex(), opensOn);
+        QCOMPARE(box->currentText(), typed.isEmpty() ? QStringLiteral("20") : typed);
+
+        // Opened and taken with Enter, the list gives the entry it opened on.
+        box->showPopup();
+        QTRY_VERIFY(box->view()->isVisible());
+        QCOMPARE(box->view()->currentIndex().row(), opensOn);
+        QTest::keyClick(box->view(), Qt::Key_Return);
+        QTRY_VERIFY(!box->view()->isVisible());
+        QCOMPARE(box->currentText(), box->itemText(opensOn));
+
+        for (const QString &text : wheel) {
+            const QPoint middle = box->rect().center();
+            QWheelEvent turn(middle, box->mapToGlobal(middle), QPoint(), QPoint(0, -120 * steps),
+                             Qt::NoButton, Qt::NoModifier, Qt::NoScrollPhase, false);
+            QCoreApplication::sendEvent(box, &turn);
+            QCOMPARE(box->currentText(), text);
+        }
     }
 };
 

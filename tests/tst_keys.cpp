@@ -9,6 +9,7 @@
 
 #include <QClipboard>
 #include <QComboBox>
+#include <QLineEdit>
 #include <QMimeData>
 #include <QSignalSpy>
 #include <QtTest>
@@ -70,7 +71,7 @@ private slots:
         QTRY_VERIFY(!f.isFullScreen());
     }
 
-    void escLeavesTheFullScreenOnlyWhenNoRunGoes() {
+    void escStopsARunFirstAndThenLeavesTheFullScreen() {
         ScriptedSeam seam;
         lesson = TestKit::shownLesson(&seam);
         Form1 &f = form();
@@ -79,19 +80,25 @@ private slots:
         f.showFullScreen();
         QTRY_VERIFY(f.isFullScreen());
         int pauses = 0;
-        bool stayed = true;
+        bool stayed = false;
         seam.whenever([&] { return f.Command6->isEnabled() && f.NextFlag == 0; },
                       [&] {
-                          if (++pauses == 2) {
-                              press(Qt::Key_Escape);
-                              QCoreApplication::processEvents();
-                              stayed = f.isFullScreen();
+                          if (++pauses < 2) {
+                              f.Command6->click();
+                              return;
                           }
-                          f.Command6->click();
+                          // A run goes: Esc stops it, and the lesson stays on the whole screen.
+                          press(Qt::Key_Escape);
+                          QCoreApplication::processEvents();
+                          stayed = f.isFullScreen();
                       });
         f.Command4->click();
-        QVERIFY(pauses > 2);
+        QCOMPARE(pauses, 2);
         QVERIFY(stayed);
+        // The run stopped where it stood, well short of the lake.
+        QVERIFY(f.Text1->text().trimmed().toDouble() < 10);
+        QVERIFY(!f.Command6->isEnabled());
+        // With no run going, Esc leaves the full screen.
         press(Qt::Key_Escape);
         QTRY_VERIFY(!f.isFullScreen());
     }
@@ -204,14 +211,112 @@ private slots:
         }
     }
 
-    void ctrlCInATextBoxStillCopiesItsText() {
-        form().Text1->setFocus();
-        form().Text1->selectAll();
+    // In a text box or the speed box Ctrl+C copies the selected text; with nothing selected
+    // there is no text to copy, and the graph area is copied as everywhere else.
+    void ctrlCInATextFieldCopiesItsSelectionOrElseTheGraph_data() {
+        QTest::addColumn<WidgetOf>("field");
+        QTest::addColumn<int>("from");
+        QTest::addColumn<int>("length"); // 0: nothing selected
+        QTest::addColumn<QString>("text");
+        const WidgetOf timeBox = [](Form1 &f) { return f.Text1; };
+        const WidgetOf speedBox = [](Form1 &f) { return f.Combo1; };
+        QTest::newRow("the time box with its text selected copies the text")
+            << timeBox << 0 << 3 << "0.0";
+        QTest::newRow("the time box with nothing selected copies the graph")
+            << timeBox << 0 << 0 << "";
+        QTest::newRow("the speed box with its text selected copies the text")
+            << speedBox << 0 << 2 << "20";
+        QTest::newRow("the speed box with one digit selected copies that digit")
+            << speedBox << 1 << 1 << "0";
+        QTest::newRow("the speed box with nothing selected copies the graph")
+            << speedBox << 0 << 0 << "";
+    }
+
+    void ctrlCInATextFieldCopiesItsSelectionOrElseTheGraph() {
+        QFETCH(WidgetOf, field);
+        QFETCH(int, from);
+        QFETCH(int, length);
+        QFETCH(QString, text);
+        QWidget *widget = field(form());
+        widget->setFocus();
+        auto *edit = qobject_cast<QLineEdit *>(widget);
+        if (!edit)
+            edit = static_cast<QComboBox *>(widget)->lineEdit();
+        edit->deselect();
+        if (length > 0)
+            edit->setSelection(from, length);
         press(QKeySequence::Copy);
         const QMimeData *data = QGuiApplication::clipboard()->mimeData();
         QVERIFY(data);
-        QCOMPARE(data->text(), QStringLiteral("0.0"));
-        QVERIFY(!data->hasImage());
+        if (length > 0) {
+            QCOMPARE(data->text(), text);
+            QVERIFY(!data->hasImage());
+        } else {
+            const QImage copied = QGuiApplication::clipboard()->image();
+            QCOMPARE(copied.deviceIndependentSize().toSize(), QSize(725, 573));
+            QCOMPARE(imagePixel(copied, 70, 300), hex(0xC0C0C0));
+        }
+    }
+
+    // Return and the keypad's Enter press the push button that has the focus, as Space does.
+    void enterPressesTheFocusedButton_data() {
+        QTest::addColumn<WidgetOf>("button");
+        QTest::addColumn<int>("key");
+        const auto add = [](const char *name, WidgetOf button) {
+            QTest::newRow(qPrintable(QStringLiteral("Return on %1").arg(QLatin1String(name))))
+                << button << int(Qt::Key_Return);
+            QTest::newRow(qPrintable(QStringLiteral("Enter on %1").arg(QLatin1String(name))))
+                << button << int(Qt::Key_Enter);
+        };
+        add("終了", [](Form1 &f) { return f.end; });
+        add("初期画面", [](Form1 &f) { return f.Command3; });
+        add("Ｐさん (自動)", [](Form1 &f) { return f.Command1; });
+        add("Ｐさん・Ｑさん (自動)", [](Form1 &f) { return f.Command2; });
+        add("次", [](Form1 &f) { return f.Command6; });
+        add("グラフ表示", [](Form1 &f) { return f.Command7; });
+    }
+
+    void enterPressesTheFocusedButton() {
+        QFETCH(WidgetOf, button);
+        QFETCH(int, key);
+        // At speed 0 an automatic run plays whole at once.
+        form().Combo1->setCurrentText(QStringLiteral("0"));
+        form().Command6->setEnabled(true);
+        auto *pushButton = static_cast<QPushButton *>(button(form()));
+        pushButton->setFocus();
+        QSignalSpy clicks(pushButton, &QAbstractButton::clicked);
+        const Qt::KeyboardModifiers keypad =
+            key == Qt::Key_Enter ? Qt::KeypadModifier : Qt::NoModifier;
+        QTest::keyClick(pushButton, Qt::Key(key), keypad);
+        QCOMPARE(clicks.count(), 1);
+    }
+
+    // In a text field Enter keeps its own meaning: no button is pressed.
+    void enterInATextFieldPressesNoButton_data() {
+        QTest::addColumn<WidgetOf>("field");
+        QTest::newRow("the speed box") << WidgetOf([](Form1 &f) { return f.Combo1; });
+        QTest::newRow("the time box") << WidgetOf([](Form1 &f) { return f.Text1; });
+    }
+
+    void enterInATextFieldPressesNoButton() {
+        QFETCH(WidgetOf, field);
+        int clicks = 0;
+        for (QAbstractButton *button : form().findChildren<QAbstractButton *>())
+            connect(button, &QAbstractButton::clicked, this, [&clicks] { ++clicks; });
+        field(form())->setFocus();
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Enter, Qt::KeypadModifier);
+        QCOMPARE(clicks, 0);
+        QCOMPARE(form().Combo1->currentText(), QStringLiteral("20"));
+    }
+
+    // The focus starts on "終了", so Enter right after start-up quits.
+    void enterRightAfterStartUpQuits() {
+        QCOMPARE(QApplication::focusWidget(), form().end);
+        int quits = 0;
+        lesson->quit = [&quits] { ++quits; };
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
+        QCOMPARE(quits, 1);
     }
 };
 

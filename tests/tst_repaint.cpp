@@ -222,7 +222,7 @@ private slots:
         picture.fill(Qt::white);
         {
             QPainter painter(&picture);
-            item->paint(painter);
+            item->paint(painter, QRegion(picture.rect()));
         }
         for (int y = 0; y < picture.height(); ++y)
             for (int x = 0; x < picture.width(); ++x)

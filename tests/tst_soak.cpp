@@ -20,7 +20,7 @@
 
 namespace {
 
-constexpr int RunsInARow = 200;
+constexpr int runsInARow = 200;
 
 // The window on a scripted clock, every switch ticked, "終了" kept from ending the test, and
 // "次" pressed whenever a manual run blocks at a pause.
@@ -70,17 +70,17 @@ bool sameSegment(const SceneLine *line, const QLineF &s) {
 }
 
 // The finished graph lines of a whole run.
-const QLineF FirstStretch(70, 505, 269, 305);
-const QLineF RestStretch(270, 304, 319, 304);
-const QLineF SecondStretch(320, 304, 570, 104);
-const QLineF QStretch(70, 505, 570, 104);
+const QLineF firstStretch(70, 505, 269, 305);
+const QLineF restStretch(270, 304, 319, 304);
+const QLineF secondStretch(320, 304, 570, 104);
+const QLineF qStretch(70, 505, 570, 104);
 
 // Graph-area points on P's first, rest and second stretch, and on Q's line under P's first,
 // clear of the grid.
-const QPoint GraphPoints[] = {{175, 400}, {295, 302}, {447, 202}};
-const QPoint QStretchPoint{175, 421};
-const QColor Black(0, 0, 0);
-const QColor Red(0xFF, 0, 0);
+const QPoint graphPoints[] = {{175, 400}, {295, 302}, {447, 202}};
+const QPoint qStretchPoint{175, 421};
+const QColor black(0, 0, 0);
+const QColor red(0xFF, 0, 0);
 
 enum Kind { AutomaticP, AutomaticPQ, ManualP, ManualPQ, InstantGraph };
 
@@ -134,7 +134,7 @@ private slots:
         const LiveObjects before(f);
         const long long heapBefore = liveHeapBytes();
         room.pausesWaited = 0;
-        for (int k = 1; k < RunsInARow; ++k) {
+        for (int k = 1; k < runsInARow; ++k) {
             button->click();
             QCoreApplication::processEvents();
         }
@@ -144,15 +144,15 @@ private slots:
 
         const bool manual = kind == ManualP || kind == ManualPQ;
         // The pauses at 5.0 ... 45.0 wait; the one at 0.0 passes at once.
-        QCOMPARE(room.pausesWaited, manual ? 9 * (RunsInARow - 1) : 0);
+        QCOMPARE(room.pausesWaited, manual ? 9 * (runsInARow - 1) : 0);
         QCOMPARE(f.StepCounter, std::int16_t(99));
         QVERIFY(!f.Command6->isEnabled());
 
         const bool withQ = kind == AutomaticPQ || kind == ManualPQ || kind == InstantGraph;
-        verifySegment(f.Line9, FirstStretch, "Line9");
-        verifySegment(f.Line11, RestStretch, "Line11");
-        verifySegment(f.Line12, SecondStretch, "Line12");
-        verifySegment(f.Line10, withQ ? QStretch : idleQLine, "Line10");
+        verifySegment(f.Line9, firstStretch, "Line9");
+        verifySegment(f.Line11, restStretch, "Line11");
+        verifySegment(f.Line12, secondStretch, "Line12");
+        verifySegment(f.Line10, withQ ? qStretch : idleQLine, "Line10");
         if (kind == InstantGraph) {
             QCOMPARE(f.Shape1[0]->top(), 600.0f);
             QCOMPARE(f.Shape1[1]->top(), 600.0f);
@@ -167,16 +167,16 @@ private slots:
         // the first when Q walked; gone again once the screen is reset.
         QCoreApplication::processEvents();
         TestKit::Rendering screen = TestKit::render(f);
-        for (const QPoint p : GraphPoints)
-            QCOMPARE(TestKit::graphPixel(screen, p.x(), p.y()), Black);
+        for (const QPoint p : graphPoints)
+            QCOMPARE(TestKit::graphPixel(screen, p.x(), p.y()), black);
         if (withQ)
-            QCOMPARE(TestKit::graphPixel(screen, QStretchPoint.x(), QStretchPoint.y()), Red);
+            QCOMPARE(TestKit::graphPixel(screen, qStretchPoint.x(), qStretchPoint.y()), red);
         f.Command3->click();
         QCoreApplication::processEvents();
         screen = TestKit::render(f);
-        for (const QPoint p : GraphPoints)
-            QVERIFY(TestKit::graphPixel(screen, p.x(), p.y()) != Black);
-        QVERIFY(TestKit::graphPixel(screen, QStretchPoint.x(), QStretchPoint.y()) != Red);
+        for (const QPoint p : graphPoints)
+            QVERIFY(TestKit::graphPixel(screen, p.x(), p.y()) != black);
+        QVERIFY(TestKit::graphPixel(screen, qStretchPoint.x(), qStretchPoint.y()) != red);
     }
 
     // A hundred runs of every kind, each started inside the wait of the one before, through
@@ -219,16 +219,16 @@ private slots:
         QCOMPARE(f.Shape1[0]->top(), 200.0f);
         QCOMPARE(f.Shape1[1]->top(), 200.0f);
         QCOMPARE(f.Text1->text(), QStringLiteral(" 50.0"));
-        verifySegment(f.Line11, RestStretch, "Line11");
-        verifySegment(f.Line12, SecondStretch, "Line12");
-        verifySegment(f.Line10, QStretch, "Line10");
+        verifySegment(f.Line11, restStretch, "Line11");
+        verifySegment(f.Line12, secondStretch, "Line12");
+        verifySegment(f.Line10, qStretch, "Line10");
         // The first stretch is the innermost's: the instant graph's, finished.
-        QVERIFY(sameSegment(f.Line9, FirstStretch));
+        QVERIFY(sameSegment(f.Line9, firstStretch));
         QCoreApplication::processEvents();
         const TestKit::Rendering screen = TestKit::render(f);
-        for (const QPoint p : GraphPoints)
-            QCOMPARE(TestKit::graphPixel(screen, p.x(), p.y()), Black);
-        QCOMPARE(TestKit::graphPixel(screen, QStretchPoint.x(), QStretchPoint.y()), Red);
+        for (const QPoint p : graphPoints)
+            QCOMPARE(TestKit::graphPixel(screen, p.x(), p.y()), black);
+        QCOMPARE(TestKit::graphPixel(screen, qStretchPoint.x(), qStretchPoint.y()), red);
     }
 };
 

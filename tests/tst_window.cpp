@@ -16,6 +16,7 @@
 #include <QRadioButton>
 #include <QtTest>
 
+#include <algorithm>
 #include <functional>
 #include <memory>
 
@@ -53,6 +54,12 @@ char *toString(const Stroke &s) {
 }
 
 using TestKit::hex;
+
+// Whether `item` is one of the objects `canvas` draws.
+bool holds(const Canvas &canvas, const SceneItem *item) {
+    return std::any_of(canvas.items().begin(), canvas.items().end(),
+                       [item](const auto &held) { return held.get() == item; });
+}
 
 } // namespace
 
@@ -256,7 +263,7 @@ private slots:
             QCOMPARE(f.Line7[k]->borderWidth(), 2);
             QVERIFY(f.Line7[k]->isVisible());
             QCOMPARE(f.Line7[k]->color(), hex(0xC0C0C0));
-            QCOMPARE(f.Line7[k]->owner(), f.graph());
+            QVERIFY(holds(*f.graph(), f.Line7[k]));
         }
         for (int k = 1; k <= 13; ++k) {
             QCOMPARE(where(*f.Line8[k]), (Stroke{float(70 + 50 * k), 504, float(70 + 50 * k), 53}));
@@ -299,7 +306,7 @@ private slots:
         const SceneLabel *label = labels.at(name);
         QCOMPARE(QPointF(label->left(), label->top()), place);
         QCOMPARE(label->caption(), caption);
-        QCOMPARE(label->owner(), f.graph());
+        QVERIFY(holds(*f.graph(), label));
     }
 
     void timeAxisNumbersStandCentredUnderTheirGridLines() {

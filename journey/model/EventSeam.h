@@ -14,4 +14,6 @@ public:
     // it may first sleep until an event arrives, but never longer than sleepLimitMs
     // (0: do not sleep; negative: no limit).
     virtual void processEvents(int sleepLimitMs) = 0;
+    // The system's beep: the answer to a press that cannot be carried out.
+    virtual void beep() = 0;
 };

@@ -1,9 +1,10 @@
 #include "DisplayDelay.h"
 
 #include "NumberText.h"
+#include "WideNumberForms.h"
 
 #include <QComboBox>
 
 std::int32_t displayDelay(const QComboBox &speed) {
-    return delayCount(readNumber(speed.currentText().toStdString()));
+    return delayCount(readNumber(asciiNumberForms(speed.currentText().toStdString())));
 }

@@ -5,7 +5,7 @@
 #include "Form1.h"
 #include "PauseRule.h"
 
-void ManualPause(Form1 &form, EventSeam &seam, int i, JourneyPhase phase) {
+void ManualPause(Form1 &form, EventSeam &seam, int i, JourneyPhase phase, const RunStop::Run *run) {
     if (!pauseDue(i, phase))
         return;
     form.Command6->setEnabled(true);
@@ -15,6 +15,8 @@ void ManualPause(Form1 &form, EventSeam &seam, int i, JourneyPhase phase) {
     do {
         seam.processEvents(sleepLimit);
         sleepLimit = -1;
+        if (run && run->stopped())
+            return;
     } while (form.NextFlag == 0);
     form.NextFlag = 0;
 }

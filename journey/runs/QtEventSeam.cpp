@@ -1,5 +1,6 @@
 #include "QtEventSeam.h"
 
+#include <QApplication>
 #include <QCoreApplication>
 #include <QEventLoop>
 #include <QTimer>
@@ -22,6 +23,10 @@ QtEventSeam::~QtEventSeam() = default;
 std::uint32_t QtEventSeam::tickCount() {
     // Truncated on purpose: callers measure with unsigned differences, which survive the wrap.
     return static_cast<std::uint32_t>(clock_.elapsed());
+}
+
+void QtEventSeam::beep() {
+    QApplication::beep();
 }
 
 void QtEventSeam::processEvents(int sleepLimitMs) {

@@ -17,6 +17,7 @@ public:
 
     std::uint32_t tickCount() override;
     void processEvents(int sleepLimitMs) override;
+    void beep() override;
 
 private:
     QElapsedTimer clock_;

@@ -1,9 +1,13 @@
 #pragma once
 
 #include "JourneyModel.h"
+#include "RunStop.h"
+#include "StackGuard.h"
 #include "SpokenStanding.h"
 
 #include <QObject>
+
+#include <functional>
 
 class EventSeam;
 class Form1;
@@ -20,22 +24,33 @@ public:
 
     enum class Pace { Automatic, Manual };
 
-    // One whole run from the initial screen; returns after its last step.
+    // One whole run from the initial screen; returns after its last step, or after the step
+    // in which it was stopped.
     void run(Walkers walkers, Pace pace);
     // "グラフ表示".
     void showInstantGraph();
     // "次": lets the manual run waiting at a pause, or the next one to pause, go on.
     void next();
-    // Whether a run is in progress (waiting in a delay or a pause, or nested in one).
-    bool isGoing() const { return depth_ > 0; }
+    // Esc: ends every run in progress where it stands (a manual run still greys "次" as it
+    // ends); false when no run was going.
+    bool stopAll() { return stop_.stopAll(); }
+    // Runs in progress, the stopped ones that have not yet returned among them.
+    int running() const { return stop_.running(); }
+
+    const StackGuard &stackGuard() const { return guard_; }
 
 signals:
     // A run or the instant graph has returned (a nested one too).
     void returned();
 
 private:
+    // A press that starts a run or the instant graph: refused with the system beep when the
+    // stack could not carry one more level of nesting.
+    void press(const std::function<void()> &start);
+
     Form1 &form_;
     EventSeam &seam_;
-    int depth_ = 0; // runs in progress, nested ones included
+    StackGuard guard_;
+    RunStop stop_;
     SpokenStanding standing_;
 };

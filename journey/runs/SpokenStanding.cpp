@@ -15,8 +15,8 @@ SpokenStanding::SpokenStanding(Form1 &form) : form_(form), step_(FirstWalk.first
     // Every reset of the screen but a run's own start, which the run reports itself.
     connect(form.Command3, &QPushButton::clicked, this, &SpokenStanding::forget);
     connect(form.Command7, &QPushButton::clicked, this, &SpokenStanding::forget);
-    connect(form.graph(), &GraphCanvas::mouseDown, this, [this](int button, int, float, float) {
-        if (button == 2)
+    connect(form.graph(), &GraphCanvas::mouseDown, this, [this](Qt::MouseButtons button, Qt::KeyboardModifiers, QPointF) {
+        if (button == Qt::RightButton)
             forget();
     });
 }

@@ -1,6 +1,8 @@
 // Reading a number from any text: never a fault, always a value, blanks never matter, and
-// writing a number then reading it back gives the number to 15 significant digits.
+// writing a number then reading it back gives the number to 15 significant digits; folding the
+// full-width forms of a number is safe on any bytes.
 #include "NumberText.h"
+#include "WideNumberForms.h"
 
 #include <cmath>
 #include <cstddef>
@@ -45,6 +47,15 @@ void CheckAnyText(std::string_view bytes) {
     const double compactValue = readNumber(compact);
     if (!Same(value, compactValue))
         Fail("blanks changed the value read", text, value, compactValue);
+
+    // The full-width forms fold to ASCII once and for all, never into a longer text.
+    const std::string folded = asciiNumberForms(bytes);
+    if (folded.size() > bytes.size())
+        Fail("folding the full-width forms lengthened the text", text, 0, 0);
+    if (asciiNumberForms(folded) != folded)
+        Fail("folding twice changed the text again", text, 0, 0);
+    if (std::isnan(readNumber(folded)))
+        Fail("a folded text read as NaN", text, 0, 0);
 }
 
 void CheckRoundTrip(double v) {

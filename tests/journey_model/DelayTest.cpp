@@ -18,6 +18,7 @@ public:
         limits.push_back(sleepLimitMs);
         clock += static_cast<std::uint32_t>(sleepLimitMs > 0 ? sleepLimitMs : 1);
     }
+    void beep() override {}
 
     std::uint32_t clock;
     std::vector<int> limits;

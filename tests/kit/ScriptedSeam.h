@@ -22,6 +22,8 @@ public:
 
     std::uint32_t tickCount() override;
     void processEvents(int sleepLimitMs) override;
+    // Counts the beeps instead of sounding them.
+    void beep() override { ++beeps_; }
 
     // Runs `action` in the pass with this number (the first pass is 1).
     void atPass(int pass, std::function<void()> action);
@@ -34,6 +36,7 @@ public:
     // Moves the clock on, as time passing between events does (a finger held still).
     void advance(std::uint32_t ms) { clock_ += ms; }
     int passes() const { return passes_; }
+    int beeps() const { return beeps_; }
     // The sleep limit of every pass so far, in order.
     const std::vector<int> &sleepLimits() const { return limits_; }
 
@@ -53,6 +56,7 @@ private:
 
     std::uint32_t clock_;
     int passes_ = 0;
+    int beeps_ = 0;
     std::vector<int> limits_;
     std::vector<Action> actions_;
 };

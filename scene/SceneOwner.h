@@ -1,0 +1,14 @@
+#pragma once
+
+class QRegion;
+class SceneItem;
+
+// What a light-weight object needs of the container that holds it: a repaint of the region it
+// changed. The container decides what that means for the pictures it keeps.
+class SceneOwner {
+public:
+    virtual void repaintItem(const SceneItem &item, const QRegion &region) = 0;
+
+protected:
+    ~SceneOwner() = default;
+};
