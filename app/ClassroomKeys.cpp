@@ -7,6 +7,7 @@
 #include "Runs.h"
 #include "TextBox.h"
 
+#include <QApplication>
 #include <QClipboard>
 #include <QComboBox>
 #include <QGuiApplication>
@@ -17,7 +18,35 @@
 #include <QLineEdit>
 #include <QShortcut>
 
-ClassroomKeys::ClassroomKeys(Form1 &form, Runs &runs) : form_(form), runs_(runs) {
+// Sees every key before its receiver does: an Esc pressed while a list or a menu is open closes
+// it, and the window's own Esc must not act on the same press as well.
+class ClassroomKeys::PopupEscape : public QObject {
+public:
+    using QObject::QObject;
+    bool closedAPopup() const { return pressedOverPopup_; }
+
+protected:
+    bool eventFilter(QObject *, QEvent *event) override {
+        const auto type = event->type();
+        // The shortcut override comes first, before the window's shortcuts are looked at.
+        if ((type == QEvent::ShortcutOverride || type == QEvent::KeyPress ||
+             type == QEvent::KeyRelease) &&
+            static_cast<QKeyEvent *>(event)->key() == Qt::Key_Escape) {
+            if (type == QEvent::KeyRelease)
+                pressedOverPopup_ = false;
+            else if (QApplication::activePopupWidget())
+                pressedOverPopup_ = true;
+        }
+        return false;
+    }
+
+private:
+    bool pressedOverPopup_ = false;
+};
+
+ClassroomKeys::ClassroomKeys(Form1 &form, Runs &runs)
+    : form_(form), runs_(runs), popupEscape_(new PopupEscape(this)) {
+    QCoreApplication::instance()->installEventFilter(popupEscape_);
     // Window-wide, so the keys work whichever control has the focus.
     auto *next = new QShortcut(QKeySequence(Qt::Key_PageDown), &form);
     connect(next, &QShortcut::activated, this, &ClassroomKeys::pressNext);
@@ -102,6 +131,9 @@ bool ClassroomKeys::escape() {
         QCoreApplication::sendEvent(field, &dropped);
         return true;
     }
+    // A list or a menu that was open took this Esc for closing itself, and nothing else happens.
+    if (popupEscape_->closedAPopup())
+        return true;
     if (runs_.stopAll())
         return true;
     // With no run going, Esc is the usual way out of the full screen.

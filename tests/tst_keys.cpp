@@ -103,6 +103,18 @@ private slots:
         QTRY_VERIFY(!f.isFullScreen());
     }
 
+    void escClosesTheSpeedListAndNothingElse() {
+        Form1 &f = form();
+        f.showFullScreen();
+        QTRY_VERIFY(f.isFullScreen());
+        f.Combo1->showPopup();
+        QTRY_VERIFY(QApplication::activePopupWidget());
+        press(Qt::Key_Escape);
+        QTRY_VERIFY(!QApplication::activePopupWidget());
+        QCoreApplication::processEvents();
+        QVERIFY(f.isFullScreen());
+    }
+
     void ctrl0BringsBackTheDesignedWindow() {
         Form1 &f = form();
         f.resize(1500, 950);
