@@ -35,7 +35,10 @@ Lesson::Lesson(EventSeam *seam)
     keys_ = std::make_unique<ClassroomKeys>(f, *runs_);
     // A finger held on the graph area is timed by the runs' clock.
     f.graph()->setClock([this] { return seam_->tickCount(); });
+#if defined(__GLIBC__)
+    // Only glibc keeps freed pages that a trim can hand back.
     trimmer_ = std::make_unique<HeapTrimmer>(*runs_, HeapTrimmer::returnFreedPages);
+#endif
 
     QObject::connect(f.Command3, &QPushButton::clicked, &f, [&f] { InitialScreen(f); });
     QObject::connect(f.Check1, &QCheckBox::clicked, &f, [&f] { Check1Click(f); });

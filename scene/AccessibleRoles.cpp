@@ -1,7 +1,7 @@
 #include "AccessibleRoles.h"
 
 #ifdef LESSON_ATSPI
-#include "AtspiDescriptionEvents.h"
+#include "AccessibilityBusEvents.h"
 #endif
 
 #include "ComboBoxAccessible.h"
@@ -36,6 +36,6 @@ QAccessibleInterface *lessonInterface(const QString &, QObject *object) {
 void installAccessibleRoles() {
     QAccessible::installFactory(lessonInterface);
 #ifdef LESSON_ATSPI
-    sendDescriptionTextOnAtspi();
+    shapeAccessibilityBusEvents();
 #endif
 }

@@ -71,28 +71,43 @@ void Canvas::paintBackground(QPainter &painter, const QRect &clip) const {
 }
 
 void Canvas::paintStaticLayer(qreal ratio, qreal scale) {
-    // At the resolution of the device, and of the scale the painter draws at, so that copying
-    // it maps one pixel to one pixel.
+    const int front = layerFront();
+    // Only as big as what its objects may touch.
+    QRect bounds;
+    for (int k = front; k < static_cast<int>(items_.size()); ++k) {
+        if (items_[k]->isVisible())
+            bounds |= items_[k]->area();
+    }
+    // In designed units: at a scale the widget shows the designed area from the origin on.
+    const QRect shown = scale_.isIdentity()
+                            ? rect()
+                            : QRect(QPoint(0, 0), (QSizeF(size()) / scale_.factor).toSize());
+    layerBounds_ = bounds & shown;
+    // At the resolution of the device, and of the scale the painter draws at, with its corner
+    // on a whole device pixel, so that copying it maps one pixel to one pixel.
     const qreal pixels = ratio * scale;
-    // The designed area the widget shows, from the designed origin.
-    const QRect whole(QPoint(0, 0), scale_.isIdentity()
-                                        ? size()
-                                        : (QSizeF(size()) / scale_.factor).toSize() + QSize(1, 1));
-    const QSize size(int(std::ceil(whole.width() * pixels)),
-                     int(std::ceil(whole.height() * pixels)));
+    const QPoint corner(int(std::floor(layerBounds_.x() * pixels)),
+                        int(std::floor(layerBounds_.y() * pixels)));
+    const QPoint beyond(int(std::ceil((layerBounds_.right() + 1) * pixels)),
+                        int(std::ceil((layerBounds_.bottom() + 1) * pixels)));
+    const QSize size(beyond.x() - corner.x(), beyond.y() - corner.y());
     const bool opaque = backgroundInStaticLayer();
     if (layer_.size() != size)
         layer_ = QImage(size, opaque ? QImage::Format_RGB32 : QImage::Format_ARGB32_Premultiplied);
     layer_.setDevicePixelRatio(ratio);
     layer_.fill(Qt::transparent);
-    QPainter painter(&layer_);
-    painter.scale(scale, scale);
-    if (opaque)
-        paintBackground(painter, whole);
-    const QRegion all(whole);
-    for (int k = static_cast<int>(items_.size()) - 1, front = layerFront(); k >= front; --k) {
-        if (items_[k]->isVisible())
-            items_[k]->paint(painter, all);
+    layerCorner_ = corner;
+    if (!layerBounds_.isEmpty()) {
+        QPainter painter(&layer_);
+        painter.translate(-corner.x() / ratio, -corner.y() / ratio);
+        painter.scale(scale, scale);
+        if (opaque)
+            paintBackground(painter, layerBounds_);
+        const QRegion whole(layerBounds_);
+        for (int k = static_cast<int>(items_.size()) - 1; k >= front; --k) {
+            if (items_[k]->isVisible())
+                items_[k]->paint(painter, whole);
+        }
     }
     layerScale_ = scale;
     layerValid_ = true;
@@ -113,10 +128,12 @@ void Canvas::paintScene(QPainter &painter, const QRegion &clip, bool backPainted
     bool narrowed = false;
     for (const QRect &part : clip) {
         if (backPainted) {
-            if (layered)
-                painter.drawImage(QRectF(part), layer_,
-                                  QRectF(part.x() * pixels, part.y() * pixels,
-                                         part.width() * pixels, part.height() * pixels));
+            const QRect covered = layered ? part & layerBounds_ : QRect();
+            if (!covered.isEmpty())
+                painter.drawImage(QRectF(covered), layer_,
+                                  QRectF(covered.x() * pixels - layerCorner_.x(),
+                                         covered.y() * pixels - layerCorner_.y(),
+                                         covered.width() * pixels, covered.height() * pixels));
             continue;
         }
         if (part.height() >= tallRows) {
@@ -126,12 +143,14 @@ void Canvas::paintScene(QPainter &painter, const QRegion &clip, bool backPainted
             painter.setClipRegion(clip);
             narrowed = false;
         }
-        if (!layered || !backgroundInStaticLayer())
+        const QRect covered = layered ? part & layerBounds_ : QRect();
+        if (covered != part || !backgroundInStaticLayer())
             paintBackground(painter, part);
-        if (layered)
-            painter.drawImage(QRectF(part), layer_,
-                              QRectF(part.x() * pixels, part.y() * pixels, part.width() * pixels,
-                                     part.height() * pixels));
+        if (!covered.isEmpty())
+            painter.drawImage(QRectF(covered), layer_,
+                              QRectF(covered.x() * pixels - layerCorner_.x(),
+                                     covered.y() * pixels - layerCorner_.y(),
+                                     covered.width() * pixels, covered.height() * pixels));
     }
     // The objects in front of the layer, back to front; those that miss the clip would be
     // clipped away whole.

@@ -84,6 +84,8 @@ private:
     std::vector<std::unique_ptr<SceneItem>> items_;
     const SceneItem *layerFrontItem_ = nullptr;
     QImage layer_;
+    QRect layerBounds_;  // what the layer covers, in this container's pixels
+    QPoint layerCorner_; // the device pixel of the container where the layer's corner lies
     qreal layerScale_ = 0;
     bool layerValid_ = false;
 };

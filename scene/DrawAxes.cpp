@@ -6,54 +6,44 @@
 #include "SceneLabel.h"
 #include "SceneLine.h"
 
+#include <QLine>
 #include <QString>
 
 namespace {
 
-// The grid lines of one axis, drawn at start-up: `count` new elements of the array, each a
-// copy of element 0 as it is now, in the graph area behind the lines already there, shown at
-// `place(k)` for k = 1 .. count on the shared step counter.
-template <class Place>
-void drawGridRow(Form1 &form, std::vector<SceneLine *> &array, int count, Place place) {
-    const SceneLine &first = *array.front();
+// One axis and its grid: the axis from its first end to its second, then `count` grid lines,
+// new elements of its array that are copies of the axis moved k steps of `step` (k = 1 ..
+// count, on the shared step counter), lying with the axes behind every other line. The axis is
+// widened to 4 px only after them, so that they keep 2 px.
+void drawAxis(Form1 &form, std::vector<SceneLine *> &array, QLine ends, int count, QPoint step) {
+    SceneLine &axis = *array.front();
+    axis.setX1(ends.x1());
+    axis.setY1(ends.y1());
+    axis.setX2(ends.x2());
+    axis.setY2(ends.y2());
     for (form.StepCounter = 1; form.StepCounter <= count; ++form.StepCounter) {
-        auto *line = form.graph()->addBehind<SceneLine>(array.back(), first.color(),
-                                                        first.borderWidth(), first.style());
-        line->setVisible(false);
-        line->copyLookAndPlace(first);
-        array.push_back(line);
-        place(*line, form.StepCounter);
-        line->setVisible(true);
+        auto *grid = form.graph()->addBehind<SceneLine>(array.back(), axis.color(),
+                                                        axis.borderWidth(), axis.style());
+        grid->setVisible(false);
+        grid->copyLookAndPlace(axis);
+        array.push_back(grid);
+        const QLine moved = ends.translated(step * form.StepCounter);
+        grid->setX1(moved.x1());
+        grid->setY1(moved.y1());
+        grid->setX2(moved.x2());
+        grid->setY2(moved.y2());
+        grid->setVisible(true);
     }
+    axis.setBorderWidth(4);
 }
 
 } // namespace
 
 void DrawAxes(Form1 &form) {
-    SceneLine &timeAxis = *form.Line7[0];
-    timeAxis.setX1(69);
-    timeAxis.setY1(504);
-    timeAxis.setX2(720);
-    timeAxis.setY2(504);
-    // Every 50 px up: 400 m.
-    drawGridRow(form, form.Line7, 9, [](SceneLine &grid, int k) {
-        grid.setY1(504 - 50 * k);
-        grid.setY2(504 - 50 * k);
-    });
-    // Widened only now, so that the grid lines copied from it keep width 2.
-    timeAxis.setBorderWidth(4);
-
-    SceneLine &distanceAxis = *form.Line8[0];
-    distanceAxis.setX1(70);
-    distanceAxis.setY1(504);
-    distanceAxis.setX2(70);
-    distanceAxis.setY2(53);
-    // Every 50 px right: 5 minutes.
-    drawGridRow(form, form.Line8, 13, [](SceneLine &grid, int k) {
-        grid.setX1(70 + 50 * k);
-        grid.setX2(70 + 50 * k);
-    });
-    distanceAxis.setBorderWidth(4);
+    // The time axis with a grid line every 50 px up (400 m), the distance axis with one every
+    // 50 px right (5 minutes).
+    drawAxis(form, form.Line7, QLine(69, 504, 720, 504), 9, QPoint(0, -50));
+    drawAxis(form, form.Line8, QLine(70, 504, 70, 53), 13, QPoint(50, 0));
 
     form.Label13->setLeft(155);
     form.Label13->setTop(510);

@@ -1,5 +1,8 @@
 #include "LessonFont.h"
 
+#include <QCoreApplication>
+#include <QFile>
+#include <QFontDatabase>
 #include <QFontMetrics>
 #include <QStringList>
 
@@ -7,10 +10,32 @@
 
 namespace LessonFont {
 
+namespace {
+
+// The designed face under its Japanese and its English name.
+const QString designedFace = QStringLiteral("ＭＳ Ｐゴシック");
+const QString designedFaceEnglish = QStringLiteral("MS PGothic");
+
+// A package that carries IPA P Gothic beside the program (Windows set to another language has no
+// "ＭＳ Ｐゴシック") makes it the program's own face, once, before the first text is laid out.
+void loadPackagedFace() {
+    static const bool loaded = [] {
+        const QString file =
+            QCoreApplication::applicationDirPath() + QStringLiteral("/fonts/ipagp.ttf");
+        return !QFontDatabase::hasFamily(designedFace) &&
+               !QFontDatabase::hasFamily(designedFaceEnglish) && QFile::exists(file) &&
+               QFontDatabase::addApplicationFont(file) >= 0;
+    }();
+    (void)loaded;
+}
+
+} // namespace
+
 QFont face(int pixelSize, bool bold) {
+    loadPackagedFace();
     QFont font;
-    font.setFamilies({QStringLiteral("ＭＳ Ｐゴシック"), QStringLiteral("MS PGothic"),
-                      QStringLiteral("IPAPGothic"), QStringLiteral("IPA Pゴシック")});
+    font.setFamilies({designedFace, designedFaceEnglish, QStringLiteral("IPAPGothic"),
+                      QStringLiteral("IPA Pゴシック")});
     font.setPixelSize(pixelSize);
     font.setWeight(bold ? QFont::Bold : QFont::Normal);
     font.setItalic(false);

@@ -3,8 +3,9 @@
 #include <QFont>
 #include <QString>
 
-// The one face of every text: "ＭＳ Ｐゴシック" where it is installed, else IPA P Gothic.
-// Sizes are pixel heights (the point sizes of the layout at 96 dots per inch).
+// The one face of every text: "ＭＳ Ｐゴシック" where it is installed, else IPA P Gothic
+// (installed, or carried in the package as fonts/ipagp.ttf beside the program). Sizes are pixel
+// heights (the point sizes of the layout at 96 dots per inch).
 namespace LessonFont {
 
 QFont face(int pixelSize, bool bold = false);

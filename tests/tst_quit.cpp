@@ -1,5 +1,4 @@
 #include <QProcess>
-#include <QProcessEnvironment>
 #include <QtTest>
 
 // "終了" and the close box end a real process at once with status 0, also from a nested wait.
@@ -16,10 +15,8 @@ private slots:
 
     void endsTheProcess() {
         QFETCH(QStringList, arguments);
+        // The probe inherits the test's environment, its platform plugin included.
         QProcess probe;
-        QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
-        environment.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("offscreen"));
-        probe.setProcessEnvironment(environment);
         probe.start(QStringLiteral(QUIT_PROBE), arguments);
         QVERIFY(probe.waitForStarted());
         QVERIFY2(probe.waitForFinished(15000), "the program kept running");

@@ -46,9 +46,9 @@ struct LiveObjects {
 };
 
 // Bytes in live heap blocks. Under AddressSanitizer the heap is the sanitizer's, and leaks are
-// its to report.
+// its to report; only glibc counts them (the Windows build checks the objects alone).
 long long liveHeapBytes() {
-#if defined(__SANITIZE_ADDRESS__)
+#if defined(__SANITIZE_ADDRESS__) || !defined(__GLIBC__)
     return 0;
 #else
     const struct mallinfo2 info = mallinfo2();

@@ -5,6 +5,7 @@
 #include "SceneLine.h"
 #include "SceneShape.h"
 #include "ScriptedLesson.h"
+#include "StepFrame.h"
 #include "TestKit.h"
 #include "TextBox.h"
 
@@ -83,46 +84,43 @@ Picture capture(Form1 &f) {
     };
 }
 
-// The whole window after step i of a run with every switch ticked: what the step wrote and what
-// earlier phases left, written from the display tables in their own terms: q for Q's top, p for P's
-// top in the second walk and r for the second expression of P's height there.
-Picture expectedAfter(Kind kind, int i, const QString &label, int gap) {
-    const double q = 600 - ((600 - i) * 4) / 5.0;
-    const double p = 400 - ((350 - i) * 4) / 5.0;
-    const double r = 300 - ((225 - i) * 4) / 5.0;
-    const double qBefore = 600 - ((600 - (i + 1)) * 4) / 5.0;
-    const double x = (600 - i) + 70;
-    const int phase = i > 400 ? 1 : i > 350 ? 2 : 3;
-    const double pTop = phase == 1 ? i : phase == 2 ? 400 : p;
+// The whole window after step i of a run with every switch ticked: each control the step's
+// frame holds shows the frame's value (the frame itself is checked step by step in the journey
+// model's tests), and every other control shows what the phases before left, or stays idle.
+Picture expectedAfter(Kind kind, int i) {
     const bool both = withQ(kind);
-    const QString mapLineP = phase == 1   ? stroke(134, i + 1, 280, i + 1)
-                             : phase == 2 ? stroke(134, 401, 280, 401)
-                                          : stroke(134, float(p) + 1.0, 280, float(p) + 1.0);
-    const double graphLineP = phase == 1 ? i - 97 : phase == 2 ? 303 : r - 97;
-    const double gapEndP = phase == 1 ? i - 97 : phase == 2 ? 304 : r - 96;
+    const JourneyPhase phase = phaseOf(i);
+    const IndicatorSwitches everySwitch{true, true, true, true, true, true};
+    const StepFrame f = stepFrame(both ? Walkers::PQ : Walkers::P, phase, i, everySwitch);
+    auto line = [](const std::optional<LineEnds> &e) {
+        return e ? stroke(e->x1, e->y1, e->x2, e->y2) : QStringLiteral("(absent)");
+    };
+    auto value = [](const std::optional<ValueBox> &b) {
+        return b ? QStringLiteral("\"%1\" at (%2, %3)")
+                       .arg(QString::fromStdString(b->text), num(b->left), num(b->top))
+                 : QStringLiteral("(absent)");
+    };
     return {
-        {"Shape1(0).Top", num(pTop)},
-        {"Shape1(1).Top", num(both ? q : 600)},
-        {"Text1", label},
-        {"Line9", phase == 1 ? stroke(70, 505, x, i - 96) : stroke(70, 505, 269, 305)},
-        {"Line11", phase == 1   ? stroke(488, 16, 512, 16)
-                   : phase == 2 ? stroke(270, 304, x, 304)
-                                : stroke(270, 304, 319, 304)},
-        {"Line12", phase < 3 ? stroke(520, 16, 544, 16) : stroke(320, 304, x, p - 96)},
-        {"Line12 width", !both && phase == 3 ? "5" : "3"},
-        {"Line10", both ? stroke(70, 505, x, q - 96) : stroke(456, 16, 480, 16)},
-        {"Line3(0)", mapLineP},
-        {"Line3(1)", stroke(0, graphLineP, x, graphLineP)},
-        {"Line4(0)", both ? stroke(190, qBefore, 280, qBefore) : stroke(468, 88, 488, 88)},
-        {"Line4(1)", both ? stroke(0, q - 97, x, q - 97) : stroke(456, 32, 480, 32)},
-        {"Line6", stroke(x, 55, x, 503)},
-        {"Line5", both ? stroke(x, gapEndP, x, q - 97) : stroke(488, 32, 512, 32)},
-        {"Text2", QStringLiteral("\"%1\" at (%2, 510)").arg(label).arg((600 - i) + 40)},
-        {"Text3", both ? QStringLiteral("\" %1\" at (%2, %3)")
-                             .arg(gap)
-                             .arg((600 - i) + 75)
-                             .arg(num(((gapEndP + q) - 97) / 2 - 14))
-                       : QStringLiteral("\"000\" at (648, 15)")},
+        {"Shape1(0).Top", num(f.pTop)},
+        {"Shape1(1).Top", num(both ? *f.qTop : 600)},
+        {"Text1", QString::fromStdString(f.time)},
+        {"Line3(0)", line(f.mapPositionP)},
+        {"Line3(1)", line(f.graphPositionP)},
+        {"Line6", line(f.timeLine)},
+        {"Text2", value(f.timeValue)},
+        // P's lines: finished by the phases before, idle until their own phase.
+        {"Line9", phase == FirstWalk ? line(f.graphP) : stroke(70, 505, 269, 305)},
+        {"Line11", phase == FirstWalk ? stroke(488, 16, 512, 16)
+                   : phase == Rest    ? line(f.graphP)
+                                      : stroke(270, 304, 319, 304)},
+        {"Line12", phase == SecondWalk ? line(f.graphP) : stroke(520, 16, 544, 16)},
+        {"Line12 width", !both && phase == SecondWalk ? "5" : "3"},
+        // Q's lines and the gap stay idle in a run of P alone.
+        {"Line10", both ? line(f.graphQ) : stroke(456, 16, 480, 16)},
+        {"Line4(0)", both ? line(f.mapPositionQ) : stroke(468, 88, 488, 88)},
+        {"Line4(1)", both ? line(f.graphPositionQ) : stroke(456, 32, 480, 32)},
+        {"Line5", both ? line(f.gapLine) : stroke(488, 32, 512, 32)},
+        {"Text3", both ? value(f.gapValue) : QStringLiteral("\"000\" at (648, 15)")},
     };
 }
 
@@ -153,20 +151,16 @@ private slots:
     void keyStepsWithEverySwitchTicked_data() {
         QTest::addColumn<Kind>("kind");
         QTest::addColumn<int>("step");
-        QTest::addColumn<QString>("label");
-        QTest::addColumn<int>("gap");
-        // What one step writes is checked at every step in the journey model's own tests; here
-        // the frame applied to the window within a run, with what the phases before it left.
         const struct {
             int step;
-            const char *label;
-            int gap;
             const char *what;
         } steps[] = {
-            {600, " 0.0", 0, "the first step, both at the start"},
-            {400, " 20.0", 320, "P starts resting"},
-            {349, " 25.1", 0, "side by side at 399.2"},
-            {100, " 50.0", 0, "at the lake"},
+            {600, "the first step, both at the start"},
+            {401, "the last step of the first walk"},
+            {400, "P starts resting"},
+            {351, "the last step of the rest"},
+            {349, "side by side at 399.2"},
+            {100, "at the lake"},
         };
         const struct {
             Kind kind;
@@ -177,21 +171,18 @@ private slots:
                      {Kind::ManualPQ, "manual P and Q"}};
         for (const auto &k : kinds)
             for (const auto &s : steps)
-                QTest::addRow("%s, step %d: %s", k.name, s.step, s.what)
-                    << k.kind << s.step << QString::fromUtf8(s.label) << s.gap;
+                QTest::addRow("%s, step %d: %s", k.name, s.step, s.what) << k.kind << s.step;
     }
 
     void keyStepsWithEverySwitchTicked() {
         QFETCH(Kind, kind);
         QFETCH(int, step);
-        QFETCH(QString, label);
-        QFETCH(int, gap);
         Classroom room;
         room.tickEverySwitch();
         Picture seen;
         room.atStep(step, [&] { seen = capture(room.form()); });
         buttonOf(room.form(), kind)->click();
-        comparePictures(seen, expectedAfter(kind, step, label, gap));
+        comparePictures(seen, expectedAfter(kind, step));
     }
 
     // The worked figures of the fractional steps, against the single values stored.

@@ -41,6 +41,8 @@ void QtEventSeam::processEvents(int sleepLimitMs) {
     if (!wake_) {
         wake_ = std::make_unique<QTimer>();
         wake_->setSingleShot(true);
+        // To the millisecond on Linux and on Windows alike, where Qt serves a precise timer
+        // with a multimedia timer of 1 ms resolution rather than the 15.6-ms system tick.
         wake_->setTimerType(Qt::PreciseTimer);
     }
     if (sleepLimitMs > 0)

@@ -15,10 +15,11 @@ SpokenStanding::SpokenStanding(Form1 &form) : form_(form), step_(FirstWalk.first
     // Every reset of the screen but a run's own start, which the run reports itself.
     connect(form.Command3, &QPushButton::clicked, this, &SpokenStanding::forget);
     connect(form.Command7, &QPushButton::clicked, this, &SpokenStanding::forget);
-    connect(form.graph(), &GraphCanvas::mouseDown, this, [this](Qt::MouseButtons button, Qt::KeyboardModifiers, QPointF) {
-        if (button == Qt::RightButton)
-            forget();
-    });
+    connect(form.graph(), &GraphCanvas::mouseDown, this,
+            [this](Qt::MouseButtons button, Qt::KeyboardModifiers, QPointF) {
+                if (button == Qt::RightButton)
+                    forget();
+            });
 }
 
 void SpokenStanding::follow(Walkers walkers, int i) {

@@ -146,10 +146,12 @@ class Listener:
     def __init__(self, pyatspi):
         self.descriptions = []  # (role, name, text)
         self.focus = []  # (role, name)
+        self.text_changes = []  # (role, name)
         pyatspi.Registry.registerEventListener(
             self.on_event,
             "object:property-change:accessible-description",
             "object:state-changed:focused",
+            "object:text-changed",
         )
 
     def on_event(self, event):
@@ -158,6 +160,8 @@ class Listener:
         if event.type.startswith("object:property-change:accessible-description"):
             text = event.any_data if isinstance(event.any_data, str) else None
             self.descriptions.append(key + (text,))
+        elif event.type.startswith("object:text-changed"):
+            self.text_changes.append(key)
         elif event.detail1 == 1:
             self.focus.append(key)
 
@@ -280,7 +284,12 @@ def run_checks(pyatspi, session):
     check(canvas.description == arrived and next_button.description == arrived,
           "after the automatic run: %r and %r" % (canvas.description, next_button.description))
 
-    # A manual run of both walkers at speed 0: the first wait is at 5.0.
+    # A manual run of both walkers at speed 0, with the value boxes of the graph area written at
+    # every step: the first wait is at 5.0.
+    for name in ("時間の値", "２人の差の値"):
+        switch = find("check box", name)
+        act(switch, "Toggle")
+        wait_for(lambda: "checked" in states_of(pyatspi, switch), "the switch %s ticked" % name)
     first = "5.0分：Ｐさん 400 m、Ｑさん 320 m、差 80 m"
     second = "10.0分：Ｐさん 800 m、Ｑさん 640 m、差 160 m"
     mark = len(listener.descriptions)
@@ -291,9 +300,14 @@ def run_checks(pyatspi, session):
     check("sensitive" in states_of(pyatspi, next_button), "次 is not enabled at the first pause")
     settle(canvas)
     mark = len(listener.descriptions)
+    text_mark = len(listener.text_changes)
     press(next_button)
     wait_for(lambda: sentence_heard(second, mark), "the sentence at the second pause")
     settle(canvas)
+    # The boxes the steps write into, none of which has the focus, say nothing either.
+    written = listener.text_changes[text_mark:]
+    check(written == [], "between two pauses %d text changes were announced, from %s"
+          % (len(written), sorted(set(written))))
     between = listener.descriptions[mark:]
     check(between == [("canvas", "グラフ画面", second), ("push button", "次", second)],
           "between two pauses the description changed as %r, not once on each object" % between)
@@ -373,19 +387,24 @@ def check_focus_follows_tab(session, listener):
     for key, (role, name) in moves:
         mark = len(listener.focus)
         subprocess.run(["xdotool", "key", key], check=True)
-        wait_for(lambda: len(listener.focus) > mark,
-                 "a focus event after %s towards %s %r" % (key, role, name))
-        pump(0.05)
-        gained = listener.focus[mark:]
-        if not check(gained[-1] == (role, name),
-                     "%s gave the focus to %r, not %s %r" % (key, gained, role, name)):
+        # The focus may pass through a part on its way (a box and its field): what counts is
+        # where it comes to rest.
+        try:
+            wait_for(lambda: listener.focus[mark:] and listener.focus[-1] == (role, name),
+                     "the focus on %s %r after %s" % (role, name, key))
+        except AssertionError as error:
+            check(False, "%s; it went to %r" % (error, listener.focus[mark:]))
             return
 
 
-def press(node):
+def act(node, name):
     action = node.queryAction()
     names = [action.getName(k) for k in range(action.nActions)]
-    action.doAction(names.index("Press"))
+    action.doAction(names.index(name))
+
+
+def press(node):
+    act(node, "Press")
 
 
 def settle(node):

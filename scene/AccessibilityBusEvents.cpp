@@ -1,4 +1,6 @@
-#include "AtspiDescriptionEvents.h"
+#include "AccessibilityBusEvents.h"
+
+#include "TextBox.h"
 
 #include <QAccessible>
 #include <QDBusArgument>
@@ -37,14 +39,20 @@ const QDBusArgument &operator>>(const QDBusArgument &argument, ObjectReference &
 
 void passOn(QAccessibleEvent *event);
 
-void handleUpdate(QAccessibleEvent *event) {
-    const QDBusConnection bus(bridgeConnection);
-    QAccessibleInterface *iface = event->accessibleInterface();
-    if (event->type() != QAccessible::DescriptionChanged || !bus.isConnected() || !iface ||
-        iface->role() == QAccessible::Application) {
-        passOn(event);
-        return;
+bool isTextChange(QAccessible::Event type) {
+    switch (type) {
+    case QAccessible::TextInserted:
+    case QAccessible::TextRemoved:
+    case QAccessible::TextUpdated:
+    case QAccessible::TextCaretMoved:
+    case QAccessible::TextSelectionChanged:
+        return true;
+    default:
+        return false;
     }
+}
+
+void sendDescription(const QDBusConnection &bus, QAccessibleInterface *iface) {
     const QString path = objectPathPrefix + QString::number(QAccessible::uniqueId(iface));
     QDBusMessage signal = QDBusMessage::createSignal(
         path, QStringLiteral("org.a11y.atspi.Event.Object"), QStringLiteral("PropertyChange"));
@@ -54,6 +62,26 @@ void handleUpdate(QAccessibleEvent *event) {
            << QVariant::fromValue(QDBusVariant(iface->text(QAccessible::Description)))
            << QVariant::fromValue(application);
     bus.send(signal);
+}
+
+void handleUpdate(QAccessibleEvent *event) {
+    const QDBusConnection bus(bridgeConnection);
+    if (!bus.isConnected()) {
+        passOn(event);
+        return;
+    }
+    if (isTextChange(event->type())) {
+        const auto *box = qobject_cast<const TextBox *>(event->object());
+        if (box && !box->hasFocus())
+            return;
+    }
+    QAccessibleInterface *iface = event->accessibleInterface();
+    if (event->type() == QAccessible::DescriptionChanged && iface &&
+        iface->role() != QAccessible::Application) {
+        sendDescription(bus, iface);
+        return;
+    }
+    passOn(event);
 }
 
 // Qt's own handling, which runs whenever no handler is installed.
@@ -67,7 +95,7 @@ void passOn(QAccessibleEvent *event) {
 
 Q_DECLARE_METATYPE(ObjectReference)
 
-void sendDescriptionTextOnAtspi() {
+void shapeAccessibilityBusEvents() {
     qDBusRegisterMetaType<ObjectReference>();
     QAccessible::installUpdateHandler(handleUpdate);
 }
