@@ -8,7 +8,9 @@
 #include <QPainter>
 #include <QPolygonF>
 #include <QResizeEvent>
+#if QT_CONFIG(tabletevent)
 #include <QTabletEvent>
+#endif
 #include <QTouchEvent>
 
 #include <algorithm>
@@ -75,10 +77,12 @@ bool GraphCanvas::event(QEvent *event) {
     case QEvent::TouchEnd:
     case QEvent::TouchCancel:
         return fingerEvent(static_cast<QTouchEvent *>(event));
+#if QT_CONFIG(tabletevent)
     case QEvent::TabletPress:
     case QEvent::TabletMove:
     case QEvent::TabletRelease:
         return stylusEvent(static_cast<QTabletEvent *>(event));
+#endif
     default:
         break;
     }
@@ -138,6 +142,7 @@ bool GraphCanvas::fingerEvent(QTouchEvent *event) {
     return true;
 }
 
+#if QT_CONFIG(tabletevent)
 bool GraphCanvas::stylusEvent(QTabletEvent *event) {
     const QPointF at = designed(event->position());
     switch (event->type()) {
@@ -166,6 +171,7 @@ bool GraphCanvas::stylusEvent(QTabletEvent *event) {
     event->ignore();
     return false;
 }
+#endif
 
 void GraphCanvas::clearSurface() {
     surface_.fill(Qt::white);

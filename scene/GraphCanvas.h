@@ -60,7 +60,9 @@ protected:
 private:
     void matchResolution();
     bool fingerEvent(QTouchEvent *event);
+#if QT_CONFIG(tabletevent)
     bool stylusEvent(QTabletEvent *event);
+#endif
     void deliver(int press, int button, QPointF at);
     QPointF designed(QPointF shown) const;
 

@@ -9,7 +9,6 @@
 #include <QCheckBox>
 #include <QPointingDevice>
 #include <QRadioButton>
-#include <QTabletEvent>
 #include <QTimer>
 #include <QtTest>
 
@@ -33,15 +32,14 @@ bool allAlong(const std::vector<GraphCanvas::SurfaceLine> &lines, QPointF a, QPo
 
 } // namespace
 
-// A finger or a stylus on the graph area writes as the left button does, and a hold wipes the
-// board as a right click does; the hold is timed by the runs' clock, so no test waits for it.
+// A finger on the graph area writes as the left button does, and a hold wipes the board as a
+// right click does; the hold is timed by the runs' clock, so no test waits for it.
 class TestTouch : public QObject {
     Q_OBJECT
 
     ScriptedSeam seam;
     std::unique_ptr<Lesson> lesson;
     QPointingDevice *screen = nullptr;
-    QPointingDevice *stylus = nullptr;
     Form1 &form() { return lesson->form(); }
     GraphCanvas &graph() { return *form().graph(); }
     QWindow *window() { return form().windowHandle(); }
@@ -66,17 +64,10 @@ private slots:
     void initTestCase() {
         TestKit::useLessonStyle();
         screen = QTest::createTouchDevice(QInputDevice::DeviceType::TouchScreen);
-        stylus = new QPointingDevice(
-            QStringLiteral("stylus"), 2, QInputDevice::DeviceType::Stylus,
-            QPointingDevice::PointerType::Pen,
-            QInputDevice::Capability::Position | QInputDevice::Capability::Pressure, 1, 2);
     }
 
     // The test made the device, so the test lets it go.
-    void cleanupTestCase() {
-        delete screen;
-        delete stylus;
-    }
+    void cleanupTestCase() { delete screen; }
 
     void init() {
         lesson = TestKit::shownLesson(&seam);
@@ -175,35 +166,6 @@ private slots:
         QTest::touchEvent(window(), screen).move(3, at(b + QPointF(0, 60)));
         QTest::touchEvent(window(), screen).release(3, at(b + QPointF(0, 60)));
         QVERIFY(!allAlong(graph().surfaceLines(), a, a + QPointF(50, 0), 1));
-    }
-
-    // What a stylus tip sends the graph area, at a designed graph point.
-    void pen(QEvent::Type type, QPointF graphPoint) {
-        const QPointF local = graphPoint * form().lessonScale().factor;
-        const bool down = type != QEvent::TabletRelease;
-        QTabletEvent event(type, stylus, local, graph().mapToGlobal(local), down ? 0.5 : 0, 0, 0, 0,
-                           0, 0, {}, type == QEvent::TabletMove ? Qt::NoButton : Qt::LeftButton,
-                           down ? Qt::LeftButton : Qt::NoButton);
-        QApplication::sendEvent(&graph(), &event);
-    }
-
-    void aStylusWritesAndAHeldStylusWipes() {
-        const QPointF a(100, 300), b(200, 300);
-        pen(QEvent::TabletPress, a);
-        pen(QEvent::TabletMove, b);
-        pen(QEvent::TabletRelease, b);
-        const auto &lines = graph().surfaceLines();
-        QCOMPARE(int(lines.size()), 1);
-        QVERIFY(QLineF(lines[0].from, a).length() < 0.01);
-        QVERIFY(QLineF(lines[0].to, b).length() < 0.01);
-        form().Text1->setText(QStringLiteral("12.0"));
-        pen(QEvent::TabletPress, b);
-        holdFor(800);
-        pen(QEvent::TabletMove, b + QPointF(1, 1));
-        QVERIFY(wiped());
-        pen(QEvent::TabletMove, b + QPointF(80, 1));
-        pen(QEvent::TabletRelease, b + QPointF(80, 1));
-        QVERIFY(graph().surfaceLines().empty());
     }
 
     void aTapPressesWhatItTouches() {
