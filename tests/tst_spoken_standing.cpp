@@ -8,6 +8,11 @@
 #include <QCheckBox>
 #include <QtTest>
 
+#include <functional>
+
+Q_DECLARE_METATYPE(FaceButton *Form1::*)
+Q_DECLARE_METATYPE(std::function<void(Form1 &)>)
+
 namespace {
 
 // What a screen reader focused on the graph area would find there, noted at every pass of event
@@ -151,9 +156,6 @@ private slots:
         QCOMPARE(room.heard, expected);
     }
 };
-
-Q_DECLARE_METATYPE(FaceButton *Form1::*)
-Q_DECLARE_METATYPE(std::function<void(Form1 &)>)
 
 QTEST_MAIN(TestSpokenStanding)
 #include "tst_spoken_standing.moc"

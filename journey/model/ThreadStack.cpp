@@ -1,6 +1,11 @@
 #include "ThreadStack.h"
 
 #if defined(_WIN32)
+// GetCurrentThreadStackLimits came with Windows 8.
+#if !defined(_WIN32_WINNT) || _WIN32_WINNT < 0x0602
+#undef _WIN32_WINNT
+#define _WIN32_WINNT 0x0602
+#endif
 #include <windows.h>
 #elif defined(__EMSCRIPTEN__)
 #include <emscripten/stack.h>

@@ -10,8 +10,13 @@ namespace {
 constexpr unsigned char Paint = 0xA5;
 // Kept clear below the caller's frame: the frames of the calls made from here to paint.
 constexpr std::size_t Clearance = 4096;
-// The lowest page is left alone: on some systems it is the guard page.
+// The lowest pages are left alone: they are the guard page, and on Windows also the pages kept for
+// handling a stack overflow, which touching them raises.
+#if defined(_WIN32)
+constexpr std::size_t GuardPage = 16 * 4096;
+#else
 constexpr std::size_t GuardPage = 4096;
+#endif
 
 // Plain loops over memory below the stack pointer, which no sanitizer must check (the region
 // is nobody's frame).
@@ -21,10 +26,12 @@ constexpr std::size_t GuardPage = 4096;
 #define LESSON_NO_SANITIZE
 #endif
 
+// Downwards, page after page, as a growing stack is touched: Windows commits its stack one guard
+// page at a time and takes a touch further down for an overflow.
 LESSON_NO_SANITIZE void paint(std::uintptr_t from, std::uintptr_t to) {
-    for (auto *p = reinterpret_cast<volatile unsigned char *>(from);
-         p < reinterpret_cast<volatile unsigned char *>(to); ++p)
-        *p = Paint;
+    for (auto *p = reinterpret_cast<volatile unsigned char *>(to);
+         p > reinterpret_cast<volatile unsigned char *>(from);)
+        *--p = Paint;
 }
 
 LESSON_NO_SANITIZE std::uintptr_t lowestTouched(std::uintptr_t from, std::uintptr_t to) {
