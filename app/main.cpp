@@ -4,10 +4,22 @@
 
 #include <QApplication>
 
+#ifdef __EMSCRIPTEN__
+#include "BrowserPage.h"
+#endif
+
 int main(int argc, char *argv[]) {
     QApplication app(argc, argv);
     prepareLessonApplication();
+#ifdef __EMSCRIPTEN__
+    BrowserPage::loadFace();
+    // Lives past main: in the page, exec() hands control to the browser and main never returns.
+    static Lesson lesson;
+    lesson.quit = BrowserPage::end;
+    BrowserPage::show(lesson.form());
+#else
     Lesson lesson;
     lesson.form().show();
+#endif
     return app.exec();
 }

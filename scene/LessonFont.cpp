@@ -29,13 +29,26 @@ void loadPackagedFace() {
     (void)loaded;
 }
 
+// A face the program loaded itself, ahead of every installed one; empty while there is none.
+QString &preferredFamily() {
+    static QString family;
+    return family;
+}
+
 } // namespace
+
+void preferFamily(const QString &family) {
+    preferredFamily() = family;
+}
 
 QFont face(int pixelSize, bool bold) {
     loadPackagedFace();
     QFont font;
-    font.setFamilies({designedFace, designedFaceEnglish, QStringLiteral("IPAPGothic"),
-                      QStringLiteral("IPA Pゴシック")});
+    QStringList families{designedFace, designedFaceEnglish, QStringLiteral("IPAPGothic"),
+                         QStringLiteral("IPA Pゴシック")};
+    if (!preferredFamily().isEmpty())
+        families.prepend(preferredFamily());
+    font.setFamilies(families);
     font.setPixelSize(pixelSize);
     font.setWeight(bold ? QFont::Bold : QFont::Normal);
     font.setItalic(false);

@@ -10,6 +10,10 @@ namespace LessonFont {
 
 QFont face(int pixelSize, bool bold = false);
 
+// Puts a family first in every face, ahead of the installed ones: a face the program loads
+// itself, under the family name that loading gave it.
+void preferFamily(const QString &family);
+
 // The height of one line of text: the em of the face, as the layout boxes are measured.
 int lineHeight(const QFont &font);
 

@@ -4,7 +4,10 @@
 #include <QPainter>
 #include <QPainterPathStroker>
 #include <QPolygonF>
+#if QT_CONFIG(thread)
+// A build without threads (the browser's) paints the writing in one band.
 #include <QThreadPool>
+#endif
 
 #include <algorithm>
 

@@ -3,12 +3,13 @@
 # Usage: scripts/setup.sh [--tests]
 set -euo pipefail
 
-# qt6-translations-l10n: Qt's own Japanese texts, built into the program.
-packages=(cmake g++ make qt6-base-dev qt6-translations-l10n fonts-ipafont-gothic)
+# qt6-translations-l10n: Qt's own Japanese texts, built into the program. fast_float and {fmt}:
+# the number text, the same on every target.
+packages=(cmake g++ make qt6-base-dev qt6-translations-l10n fonts-ipafont-gothic libfast-float-dev libfmt-dev)
 tests=0
 if [[ "${1:-}" == "--tests" ]]; then
     tests=1
-    packages+=(libgtest-dev libbenchmark-dev clang)
+    packages+=(libgtest-dev libbenchmark-dev clang fonttools)
     # The screen-reader test: an X server, a D-Bus session and the accessibility bus.
     packages+=(xvfb xdotool dbus-daemon dbus-x11 at-spi2-core python3-pyatspi)
     # qt6-base-private-dev: the tests queue input as the window system does.

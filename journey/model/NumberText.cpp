@@ -1,10 +1,14 @@
 #include "NumberText.h"
 
+#include <fast_float/fast_float.h>
+// {fmt} is used header-only, so every build of this file, whatever the target, has the same code.
+#define FMT_HEADER_ONLY
+#include <fmt/format.h>
+
 #include <charconv>
 #include <cmath>
 #include <cstdlib>
 #include <limits>
-#include <system_error>
 
 namespace {
 
@@ -68,11 +72,11 @@ std::string formatNumber(double v) {
         return " 0";
     }
 
-    // "d.dddddddddddddde+XX" gives the 15 rounded digits and the decimal exponent.
+    // "d.dddddddddddddde+XX" gives the 15 rounded digits and the decimal exponent. {fmt} rounds
+    // exactly and alike on every target, whatever the C library's locale says.
     char sci[32];
-    const char *sciEnd = std::to_chars(sci, sci + sizeof sci, std::fabs(v),
-                                       std::chars_format::scientific, significantDigits - 1)
-                             .ptr;
+    const char *sciEnd =
+        fmt::format_to_n(sci, sizeof sci, "{:.{}e}", std::fabs(v), significantDigits - 1).out;
     const char *e = sci;
     while (*e != 'e') {
         ++e;
@@ -126,7 +130,8 @@ std::string formatNumber(double v) {
 
 double readNumber(std::string_view text) noexcept {
     // The number is rebuilt compactly as "[-]DIGITSe[-]EXP" (significant digits as an integer)
-    // for from_chars, which takes neither "+", "D", blanks nor unbounded lengths.
+    // for fast_float, which takes neither "+", "D", blanks nor unbounded lengths, and rounds
+    // correctly alike on every target.
     char buffer[keptDigitsLimit + 32];
     std::size_t length = 0;
     BlankSkipper in(text);
@@ -197,8 +202,6 @@ double readNumber(std::string_view text) noexcept {
     }
     // The value is now KEPT * 10^exponent, give or take the dropped digits.
     exponent += droppedDigits - fractionDigits;
-    // Decimal exponent of the leading digit: decides which end an out-of-range value fell off.
-    const std::int64_t leadingExponent = static_cast<std::int64_t>(kept) - 1 + exponent;
     if (droppedNonzero) {
         buffer[length++] = '1';
         --exponent;
@@ -212,12 +215,9 @@ double readNumber(std::string_view text) noexcept {
     length = static_cast<std::size_t>(
         std::to_chars(buffer + length, buffer + sizeof buffer, exponent).ptr - buffer);
 
+    // Out of range it gives the signed infinity or the signed zero.
     double value = 0;
-    const auto result = std::from_chars(buffer, buffer + length, value);
-    if (result.ec == std::errc::result_out_of_range) {
-        value = leadingExponent >= 0 ? std::numeric_limits<double>::infinity() : 0.0;
-        return negative ? -value : value;
-    }
+    fast_float::from_chars(buffer, buffer + length, value);
     return value;
 }
 

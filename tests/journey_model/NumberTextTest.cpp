@@ -2,14 +2,14 @@
 
 #include <gtest/gtest.h>
 
-#include <bit>
-#include <charconv>
 #include <cmath>
 #include <cstdint>
+#include <cstdio>
+#include <cstdlib>
+#include <cstring>
 #include <limits>
 #include <random>
 #include <string>
-#include <system_error>
 
 namespace {
 
@@ -17,17 +17,25 @@ constexpr double Inf = std::numeric_limits<double>::infinity();
 constexpr std::int32_t Int32Max = std::numeric_limits<std::int32_t>::max();
 constexpr std::int32_t Int32Min = std::numeric_limits<std::int32_t>::min();
 
-// v rounded to 15 significant digits, by the standard library's own conversions. Near the
-// largest double the rounding goes past it, and that is infinity.
+// v rounded to 15 significant digits, by the C library's own conversions (in the "C" locale of
+// a test), which are not the code under test. Near the largest double the rounding goes past
+// it, and that is infinity.
 double RoundedTo15Digits(double v) {
     char text[64];
-    const char *end =
-        std::to_chars(text, text + sizeof text, v, std::chars_format::scientific, 14).ptr;
-    double rounded = 0;
-    if (std::from_chars(text, end, rounded).ec == std::errc::result_out_of_range) {
-        return std::copysign(Inf, v);
-    }
-    return rounded;
+    std::snprintf(text, sizeof text, "%.14e", v);
+    return std::strtod(text, nullptr);
+}
+
+// The bits of a double and back, without std::bit_cast, which the browser's C++ library lacks.
+std::uint64_t BitsOf(double v) {
+    std::uint64_t bits;
+    std::memcpy(&bits, &v, sizeof bits);
+    return bits;
+}
+double FromBits(std::uint64_t bits) {
+    double v;
+    std::memcpy(&v, &bits, sizeof v);
+    return v;
 }
 
 TEST(FormatNumberTest, Table) {
@@ -168,25 +176,24 @@ TEST(ReadNumberTest, LongTexts) {
 }
 
 // The exact decimal text of the point halfway between `lower` and the next double up; a long
-// double holds that point exactly, and to_chars writes all of its digits.
+// double holds that point exactly, and the C library writes all of its digits.
 std::string HalfwayText(double lower) {
     const long double halfway = (static_cast<long double>(lower) + std::nextafter(lower, Inf)) / 2;
     char text[1200];
-    const char *end =
-        std::to_chars(text, text + sizeof text, halfway, std::chars_format::scientific, 1100).ptr;
-    return std::string(text, static_cast<std::size_t>(end - text));
+    const int length = std::snprintf(text, sizeof text, "%.1100Le", halfway);
+    return std::string(text, static_cast<std::size_t>(length));
 }
 
 // Halfway points among the subnormals take some 750 significant digits to write; each one must
 // be told from a text that only differs far beyond that.
 TEST(ReadNumberTest, HalfwayPointsNeedAllTheirDigits) {
     static_assert(std::numeric_limits<long double>::digits > 64 - 1,
-                  "the halfway points are written through an 80-bit long double");
+                  "the halfway points are written through a long double wider than double");
     const double tiny = std::numeric_limits<double>::denorm_min();
     const double lowers[] = {2 * tiny, 3 * tiny, 1.0, 1.0 + 0x1p-52};
     for (double lower : lowers) {
         const double upper = std::nextafter(lower, Inf);
-        const double even = std::bit_cast<std::uint64_t>(lower) % 2 == 0 ? lower : upper;
+        const double even = BitsOf(lower) % 2 == 0 ? lower : upper;
         const std::string halfway = HalfwayText(lower);
         std::string justAbove = halfway;
         justAbove.insert(justAbove.find('e'), "1");
@@ -222,7 +229,7 @@ TEST(NumberTextTest, ReadingWhatWasWrittenGivesTheValueTo15Digits) {
         const std::uint64_t bits = random();
         double v;
         if (k % 2 == 0) {
-            v = std::bit_cast<double>(bits);
+            v = FromBits(bits);
             if (!std::isfinite(v)) {
                 continue;
             }

@@ -1,0 +1,78 @@
+// The desktop lesson as the browser's smoke test compares against: the window as it opens,
+// drawn in the browser's own face, and the places it checks, taken from the window's objects
+// and the journey model.
+//   browser_reference FACE.ttf OUT.png OUT.json
+
+#include "FaceButton.h"
+#include "Form1.h"
+#include "GraphCanvas.h"
+#include "JourneyModel.h"
+#include "Lesson.h"
+#include "LessonFont.h"
+#include "SceneLabel.h"
+#include "SceneShape.h"
+#include "TestKit.h"
+#include "TextBox.h"
+
+#include <QApplication>
+#include <QComboBox>
+#include <QFile>
+#include <QFontDatabase>
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QJsonObject>
+
+namespace {
+
+QJsonArray box(float left, float top, float width, float height) {
+    return {left, top, width, height};
+}
+QJsonArray box(const QWidget *widget, const QWidget *window) {
+    const QPoint at = widget->mapTo(window, QPoint(0, 0));
+    return {at.x(), at.y(), widget->width(), widget->height()};
+}
+
+} // namespace
+
+int main(int argc, char *argv[]) {
+    QApplication app(argc, argv);
+    if (argc != 4)
+        return 2;
+    TestKit::useLessonStyle();
+    const QStringList families = QFontDatabase::applicationFontFamilies(
+        QFontDatabase::addApplicationFont(QString::fromLocal8Bit(argv[1])));
+    if (families.isEmpty())
+        return 3;
+    LessonFont::preferFamily(families.first());
+
+    const auto lesson = TestKit::shownLesson();
+    Form1 &form = lesson->form();
+    if (!TestKit::render(form).save(QString::fromLocal8Bit(argv[2])))
+        return 4;
+
+    const SceneLabel *title = form.Label6;
+    const SceneShape *p = form.Shape1[0], *q = form.Shape1[1];
+    QJsonObject places{
+        {"title", box(title->left(), title->top(), title->width(), title->height())},
+        {"p", box(p->left(), p->top(), p->width(), p->height())},
+        {"q", box(q->left(), q->top(), q->width(), q->height())},
+        {"time", box(form.Text1, &form)},
+        {"speed", box(form.Combo1, &form)},
+        {"graph", box(form.graph(), &form)},
+        {"buttons", QJsonObject{{"autoP", box(form.Command1, &form)},
+                                {"autoPQ", box(form.Command2, &form)},
+                                {"manualP", box(form.Command4, &form)},
+                                {"next", box(form.Command6, &form)},
+                                {"initial", box(form.Command3, &form)},
+                                {"end", box(form.end, &form)}}},
+        {"tops", QJsonObject{{"start", PTop(FirstWalk.first)},
+                             {"firstPause", PTop(FirstWalk.first - 50)},
+                             {"lakeP", PTop(SecondWalk.last)},
+                             {"lakeQ", QTop(SecondWalk.last)}}},
+    };
+    QFile json(QString::fromLocal8Bit(argv[3]));
+    if (!json.open(QIODevice::WriteOnly))
+        return 5;
+    json.write(QJsonDocument(places).toJson());
+    return 0;
+}

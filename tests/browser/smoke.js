@@ -1,0 +1,334 @@
+// The browser build in a real Chromium: the page shows the lesson, runs move and nest, the manual
+// pause waits for "次" without using the processor, the pen writes with a mouse and a finger,
+// and "終了" leaves a closing screen that starts the lesson again.
+//
+//   node smoke.js FOLDER REFERENCE.png REFERENCE.json
+//
+// FOLDER (the browser build) is served on 127.0.0.1, compressed with gzip -9 as the README
+// advises.
+// REFERENCE.* come from the desktop build (browser_reference): the window as it opens and the
+// places to look at. Prints the measured figures; exits non-zero on the first failed check.
+"use strict";
+const fs = require("fs");
+const http = require("http");
+const path = require("path");
+const zlib = require("zlib");
+const { chromium } = require("playwright-core");
+
+const [folder, referencePng, referenceJson] = process.argv.slice(2);
+const places = JSON.parse(fs.readFileSync(referenceJson, "utf8"));
+
+// A static server of the folder, as any web server would be set up for it.
+function serve(root) {
+  const types = { ".html": "text/html; charset=utf-8", ".js": "text/javascript",
+    ".wasm": "application/wasm", ".ttf": "font/ttf", ".txt": "text/plain; charset=utf-8" };
+  const compressed = new Map();
+  const server = http.createServer((request, response) => {
+    const name = path.basename(decodeURIComponent(new URL(request.url, "http://x").pathname)) || "index.html";
+    const file = path.join(root, name);
+    if (!fs.existsSync(file)) {
+      response.writeHead(404);
+      response.end();
+      return;
+    }
+    if (!compressed.has(file)) compressed.set(file, zlib.gzipSync(fs.readFileSync(file), { level: 9 }));
+    response.writeHead(200, { "Content-Type": types[path.extname(file)] || "application/octet-stream",
+      "Content-Encoding": "gzip" });
+    response.end(compressed.get(file));
+  });
+  return new Promise((resolve) => server.listen(0, "127.0.0.1", () => resolve(server)));
+}
+
+// A PNG as RGBA rows (8-bit RGB or RGBA, not interlaced: what Chromium and Qt write).
+function decodePng(buffer) {
+  let pos = 8, width = 0, height = 0, channels = 0;
+  const idat = [];
+  while (pos < buffer.length) {
+    const length = buffer.readUInt32BE(pos);
+    const type = buffer.toString("latin1", pos + 4, pos + 8);
+    const data = buffer.subarray(pos + 8, pos + 8 + length);
+    if (type === "IHDR") {
+      width = data.readUInt32BE(0);
+      height = data.readUInt32BE(4);
+      if (data[8] !== 8 || data[12] !== 0) throw new Error("unsupported PNG");
+      channels = { 2: 3, 6: 4 }[data[9]];
+      if (!channels) throw new Error("unsupported PNG colour type " + data[9]);
+    } else if (type === "IDAT") {
+      idat.push(data);
+    }
+    pos += 12 + length;
+  }
+  const raw = zlib.inflateSync(Buffer.concat(idat));
+  const stride = width * channels;
+  const out = Buffer.alloc(width * height * 4);
+  let previous = Buffer.alloc(stride);
+  for (let y = 0; y < height; ++y) {
+    const filter = raw[y * (stride + 1)];
+    const line = Buffer.from(raw.subarray(y * (stride + 1) + 1, (y + 1) * (stride + 1)));
+    for (let i = 0; i < stride; ++i) {
+      const a = i >= channels ? line[i - channels] : 0, b = previous[i];
+      const c = i >= channels ? previous[i - channels] : 0;
+      let add = 0;
+      if (filter === 1) add = a;
+      else if (filter === 2) add = b;
+      else if (filter === 3) add = (a + b) >> 1;
+      else if (filter === 4) {
+        const p = a + b - c, pa = Math.abs(p - a), pb = Math.abs(p - b), pc = Math.abs(p - c);
+        add = pa <= pb && pa <= pc ? a : pb <= pc ? b : c;
+      }
+      line[i] = (line[i] + add) & 0xff;
+    }
+    for (let x = 0; x < width; ++x) {
+      for (let k = 0; k < 3; ++k) out[(y * width + x) * 4 + k] = line[x * channels + k];
+      out[(y * width + x) * 4 + 3] = channels === 4 ? line[x * channels + 3] : 255;
+    }
+    previous = line;
+  }
+  return { width, height, at: (x, y) => [...out.subarray((y * width + x) * 4, (y * width + x) * 4 + 3)] };
+}
+
+function check(condition, what) {
+  if (!condition) throw new Error("FAILED: " + what);
+  console.log("ok - " + what);
+}
+const near = (a, b, tolerance = 24) => a.every((v, k) => Math.abs(v - b[k]) <= tolerance);
+const centre = ([left, top, width, height]) => [left + width / 2, top + height / 2];
+// A marker's top as found in a picture: its outline is the first row, its fill the next.
+const at = (top, expected) => Math.abs(top - expected) <= 2;
+const sleep = (ms) => new Promise((resolve) => setTimeout(resolve, ms));
+
+// The topmost row of a marker's fill colour in its column: the marker's top on the map.
+function markerTop(picture, marker, fill) {
+  const x = marker[0] + marker[2] / 2;
+  for (let y = places.tops.lakeP - 10; y < places.tops.start + marker[3]; ++y)
+    if (near(picture.at(x, y), fill, 8)) return y;
+  return -1;
+}
+
+// Ink of a caption: how far each pixel is from the caption's back colour, in 4 x 4 blocks, so
+// that a pixel's shift between two renderers counts little and an empty box counts a lot.
+function inkBlocks(picture, [left, top, width, height], back) {
+  const blocks = [];
+  for (let by = top; by + 4 <= top + height; by += 4)
+    for (let bx = left; bx + 4 <= left + width; bx += 4) {
+      let ink = 0;
+      for (let y = by; y < by + 4; ++y)
+        for (let x = bx; x < bx + 4; ++x) {
+          const p = picture.at(x, y);
+          ink += Math.max(...p.map((v, k) => Math.abs(v - back[k]))) / 255;
+        }
+      blocks.push(ink / 16);
+    }
+  return blocks;
+}
+
+(async () => {
+  const reference = decodePng(fs.readFileSync(referencePng));
+  const server = await serve(folder);
+  const url = `http://127.0.0.1:${server.address().port}/index.html`;
+  // Compressed once before the clock starts, as a server would keep them.
+  for (const name of fs.readdirSync(folder)) await fetch(url.replace("index.html", name));
+  const args = ["--use-angle=swiftshader", "--enable-unsafe-swiftshader", "--no-first-run",
+    "--disable-background-networking", "--disable-component-update", "--disable-sync",
+    "--disable-quic"];
+  // Chromium's sandbox cannot start as root; anyone else keeps it.
+  if (process.geteuid() === 0) args.push("--no-sandbox");
+  const executablePath = process.env.PATH.split(":").map((d) => path.join(d, "chromium")).find((f) => fs.existsSync(f));
+  const browser = await chromium.launch({ executablePath, headless: true, args });
+  const processes = await browser.newBrowserCDPSession();
+  const context = await browser.newContext({ viewport: { width: 1280, height: 800 }, hasTouch: true });
+  const page = await context.newPage();
+  const messages = [];
+  page.on("console", (m) => messages.push(m.text()));
+  page.on("pageerror", (e) => messages.push("page error: " + e.message));
+  let origin = [0, 0];
+
+  const shot = async () => decodePng(await page.screenshot({
+    clip: { x: origin[0], y: origin[1], width: 1024, height: 687 } }));
+  const click = async (box) => {
+    const [x, y] = centre(box);
+    await page.mouse.click(origin[0] + x, origin[1] + y);
+  };
+  const pTop = (picture) => markerTop(picture, places.p, [255, 255, 0]);
+  const qTop = (picture) => markerTop(picture, places.q, [255, 192, 192]);
+  const waitFor = async (what, test, limit = 30000) => {
+    const start = Date.now();
+    for (;;) {
+      const picture = await shot();
+      if (test(picture)) {
+        console.log("ok - " + what);
+        return Date.now() - start;
+      }
+      if (Date.now() - start > limit) {
+        console.log(messages.join("\n"));
+        throw new Error("FAILED: " + what + " (not within " + limit + " ms)");
+      }
+      await sleep(20);
+    }
+  };
+  const setSpeed = async (text) => {
+    const [x, y] = centre(places.speed);
+    await page.mouse.click(origin[0] + x - 8, origin[1] + y, { clickCount: 3 });
+    await page.keyboard.press("End");
+    for (let k = 0; k < 4; ++k) await page.keyboard.press("Backspace");
+    await page.keyboard.type(text);
+  };
+  const rendererCpu = async () => {
+    const { processInfo } = await processes.send("SystemInfo.getProcessInfo");
+    const sum = (type) => processInfo.filter((p) => p.type === type).reduce((s, p) => s + p.cpuTime, 0);
+    return { renderer: sum("renderer"), gpu: sum("gpu") + sum("browser") };
+  };
+  const cpuOver = async (ms) => {
+    const before = await rendererCpu();
+    await sleep(ms);
+    const after = await rendererCpu();
+    return { renderer: (after.renderer - before.renderer) / (ms / 1000),
+             gpu: (after.gpu - before.gpu) / (ms / 1000) };
+  };
+  const percent = (v) => (100 * v).toFixed(1) + " %";
+
+  // The page shows the lesson.
+  const loadStart = Date.now();
+  await page.goto(url);
+  const box = await page.locator("#lesson").boundingBox();
+  origin = [box.x, box.y];
+  const markersShown = (picture) => near(picture.at(...centre(places.p)), reference.at(...centre(places.p)), 8) &&
+    near(picture.at(...centre(places.q)), reference.at(...centre(places.q)), 8);
+  await waitFor("the lesson shows its markers", markersShown);
+  console.log(`figure - first frame ${Date.now() - loadStart} ms after the page was asked for`);
+  check(await page.locator("#lesson").evaluate((c) => getComputedStyle(c).touchAction) === "none",
+    "finger strokes on the lesson neither scroll nor zoom the page");
+
+  let picture = await shot();
+  const graphPoint = [places.graph[0] + 95, places.graph[1] + 175];
+  for (const [what, at] of [["P's marker", centre(places.p)], ["Q's marker", centre(places.q)],
+    ["the graph area", graphPoint], ["the start line", [places.p[0] + places.p[2] + 3, places.tops.start]]])
+    check(near(picture.at(...at), reference.at(...at), 8), `${what} has the desktop's colour`);
+  const back = reference.at(places.title[0] + 1, places.title[1] + 1);
+  const browserInk = inkBlocks(picture, places.title, back);
+  const desktopInk = inkBlocks(reference, places.title, back);
+  const difference = browserInk.reduce((s, v, k) => s + Math.abs(v - desktopInk[k]), 0) / browserInk.length;
+  const inkTotal = desktopInk.reduce((s, v) => s + v, 0) / desktopInk.length;
+  console.log(`figure - title caption: mean ink ${inkTotal.toFixed(3)}, difference from the desktop ${difference.toFixed(3)}`);
+  check(inkTotal > 0.1 && difference < inkTotal / 3, "the Japanese title looks as on the desktop");
+
+  // At speed "20" a run moves on between two looks with no input between them.
+  await click(places.buttons.autoPQ);
+  const runStart = Date.now();
+  await sleep(1000);
+  const first = await shot();
+  await sleep(500);
+  const second = await shot();
+  console.log(`figure - P's marker top ${pTop(first)} then ${pTop(second)} 500 ms later`);
+  check(pTop(second) < pTop(first) && pTop(first) < places.tops.start, "P's marker climbs while nobody touches the page");
+  const timeBox = places.time;
+  let changed = false;
+  for (let y = timeBox[1]; y < timeBox[1] + timeBox[3] && !changed; ++y)
+    for (let x = timeBox[0]; x < timeBox[0] + timeBox[2] && !changed; ++x)
+      changed = !near(first.at(x, y), second.at(x, y), 0);
+  check(changed, "the time box shows another time");
+  const runCpu = await cpuOver(3000);
+  console.log(`figure - CPU during a run at "20": renderer ${percent(runCpu.renderer)}, browser and GPU processes ${percent(runCpu.gpu)}`);
+  await waitFor("the run at \"20\" ends with both walkers at the lake",
+    (p) => at(pTop(p), places.tops.lakeP) && at(qTop(p), places.tops.lakeQ), 20000);
+  console.log(`figure - a run of 501 steps at "20" took about ${Date.now() - runStart} ms (10020 ms of delays)`);
+
+  // A run pressed during another nests: P alone starts afresh (Q back at the start), and when
+  // it ends the first run carries on and brings Q to the lake too.
+  await setSpeed("5");
+  await click(places.buttons.autoPQ);
+  await sleep(700);
+  await click(places.buttons.autoP);
+  await waitFor("the nested run of P alone puts Q back at the start",
+    (p) => at(qTop(p), places.tops.start) && pTop(p) < places.tops.start, 5000);
+  await waitFor("the nested run and then the first one end with both at the lake",
+    (p) => at(pTop(p), places.tops.lakeP) && at(qTop(p), places.tops.lakeQ), 30000);
+
+  // At speed "0" a run does not wait at all and ends with both walkers at the lake.
+  await click(places.buttons.initial);
+  await setSpeed("0");
+  await click(places.buttons.autoPQ);
+  await waitFor("a run at \"0\" ends with both walkers at the lake",
+    (p) => at(pTop(p), places.tops.lakeP) && at(qTop(p), places.tops.lakeQ), 5000);
+  await setSpeed("5");
+
+  // A manual run stops at 5.0 and goes on with "次" to the next pause.
+  await click(places.buttons.manualP);
+  await waitFor("the manual run stops at 5.0", (p) => at(pTop(p), places.tops.firstPause), 10000);
+  await sleep(600);
+  check(at(pTop(await shot()), places.tops.firstPause), "the manual run stays at 5.0");
+  const pauseCpu = await cpuOver(3000);
+  console.log(`figure - CPU at a pause: renderer ${percent(pauseCpu.renderer)}, browser and GPU processes ${percent(pauseCpu.gpu)}`);
+  check(pauseCpu.renderer < 0.1, "the page's process rests at a pause");
+  await click(places.buttons.next);
+  await waitFor("\"次\" takes the run on to 10.0", (p) => at(pTop(p), places.tops.firstPause - 50), 10000);
+
+  // The pen writes with the mouse and with a finger (red, thin: the pen's colour at the start).
+  await click(places.buttons.initial);
+  const stroke = async (y, move) => {
+    const from = [origin[0] + places.graph[0] + 150, origin[1] + places.graph[1] + y];
+    await move(from, [from[0] + 200, from[1]]);
+  };
+  await stroke(300, async ([x0, y0], [x1, y1]) => {
+    await page.mouse.move(x0, y0);
+    await page.mouse.down();
+    await page.mouse.move(x1, y1, { steps: 10 });
+    await page.mouse.up();
+  });
+  const touches = await context.newCDPSession(page);
+  await stroke(350, async ([x0, y0], [x1, y1]) => {
+    await touches.send("Input.dispatchTouchEvent", { type: "touchStart", touchPoints: [{ x: x0, y: y0 }] });
+    for (let k = 1; k <= 10; ++k)
+      await touches.send("Input.dispatchTouchEvent",
+        { type: "touchMove", touchPoints: [{ x: x0 + (x1 - x0) * k / 10, y: y0 }] });
+    await touches.send("Input.dispatchTouchEvent", { type: "touchEnd", touchPoints: [] });
+  });
+  await sleep(300);
+  picture = await shot();
+  const red = (y) => {
+    let count = 0;
+    for (let x = places.graph[0] + 160; x < places.graph[0] + 340; ++x)
+      for (let dy = -1; dy <= 1; ++dy) {
+        const [r, g, b] = picture.at(x, places.graph[1] + y + dy);
+        if (r > 200 && g < 90 && b < 90) { ++count; break; }
+      }
+    return count;
+  };
+  check(red(300) > 150, "a mouse stroke lands on the graph area");
+  check(red(350) > 150, "a finger stroke lands on the graph area");
+
+  // Esc ends every run, the manual one waiting at its pause too.
+  await page.keyboard.press("Escape");
+
+  // Presses far past the deepest nesting the page can carry are refused, not a crash: the
+  // runs then unwind at speed "0" and a new run still moves.
+  await setSpeed("20");
+  await click(places.buttons.initial);
+  for (let k = 0; k < 400; ++k) await click(places.buttons.autoPQ);
+  await sleep(1000);
+  await setSpeed("0");
+  await waitFor("hundreds of nested runs unwind and end with both walkers at the lake",
+    (p) => at(pTop(p), places.tops.lakeP) && at(qTop(p), places.tops.lakeQ), 30000);
+  await setSpeed("5");
+  await click(places.buttons.autoP);
+  await waitFor("a run started afterwards moves", (p) => pTop(p) < places.tops.start - 20 &&
+    pTop(p) > places.tops.lakeP + 20, 5000);
+  const failures = messages.filter((m) => m.startsWith("page error"));
+  check(failures.length === 0 && await page.locator("#failed").isHidden(),
+    "the page kept running through the deep nesting " + failures.slice(0, 2).join(" "));
+
+  // "終了" leaves the closing screen, whose button starts the lesson again.
+  await click(places.buttons.end);
+  await page.locator("#ended").waitFor({ state: "visible", timeout: 5000 });
+  check(await page.locator("#lesson").isHidden(), "\"終了\" leaves the page's closing screen");
+  await page.locator("#again").click();
+  await page.waitForLoadState("load");
+  await waitFor("the lesson starts again", markersShown);
+  console.log("ok - the closing screen starts the lesson again");
+
+  await browser.close();
+  server.close();
+})().catch((error) => {
+  console.error(error.message);
+  process.exit(1);
+});
