@@ -3,9 +3,11 @@
 #include "FaceButton.h"
 #include "Form1.h"
 #include "GraphCanvas.h"
+#include "LessonScale.h"
 #include "Runs.h"
 #include "TextBox.h"
 
+#include <QApplication>
 #include <QClipboard>
 #include <QComboBox>
 #include <QGuiApplication>
@@ -16,7 +18,35 @@
 #include <QLineEdit>
 #include <QShortcut>
 
-ClassroomKeys::ClassroomKeys(Form1 &form, Runs &runs) : form_(form), runs_(runs) {
+// Sees every key before its receiver does: an Esc pressed while a list or a menu is open closes
+// it, and the window's own Esc must not act on the same press as well.
+class ClassroomKeys::PopupEscape : public QObject {
+public:
+    using QObject::QObject;
+    bool closedAPopup() const { return pressedOverPopup_; }
+
+protected:
+    bool eventFilter(QObject *, QEvent *event) override {
+        const auto type = event->type();
+        // The shortcut override comes first, before the window's shortcuts are looked at.
+        if ((type == QEvent::ShortcutOverride || type == QEvent::KeyPress ||
+             type == QEvent::KeyRelease) &&
+            static_cast<QKeyEvent *>(event)->key() == Qt::Key_Escape) {
+            if (type == QEvent::KeyRelease)
+                pressedOverPopup_ = false;
+            else if (QApplication::activePopupWidget())
+                pressedOverPopup_ = true;
+        }
+        return false;
+    }
+
+private:
+    bool pressedOverPopup_ = false;
+};
+
+ClassroomKeys::ClassroomKeys(Form1 &form, Runs &runs)
+    : form_(form), runs_(runs), popupEscape_(new PopupEscape(this)) {
+    QCoreApplication::instance()->installEventFilter(popupEscape_);
     // Window-wide, so the keys work whichever control has the focus.
     auto *next = new QShortcut(QKeySequence(Qt::Key_PageDown), &form);
     connect(next, &QShortcut::activated, this, &ClassroomKeys::pressNext);
@@ -24,6 +54,10 @@ ClassroomKeys::ClassroomKeys(Form1 &form, Runs &runs) : form_(form), runs_(runs)
     connect(copy, &QShortcut::activated, this, &ClassroomKeys::copyGraph);
     auto *stop = new QShortcut(QKeySequence(Qt::Key_Escape), &form);
     connect(stop, &QShortcut::activated, this, &ClassroomKeys::escape);
+    auto *full = new QShortcut(QKeySequence(Qt::Key_F11), &form);
+    connect(full, &QShortcut::activated, this, &ClassroomKeys::toggleFullScreen);
+    auto *designed = new QShortcut(QKeySequence(Qt::CTRL | Qt::Key_0), &form);
+    connect(designed, &QShortcut::activated, this, &ClassroomKeys::designedSize);
 
     for (QPushButton *button : form.findChildren<QPushButton *>())
         button->installEventFilter(this);
@@ -97,7 +131,30 @@ bool ClassroomKeys::escape() {
         QCoreApplication::sendEvent(field, &dropped);
         return true;
     }
-    return runs_.stopAll();
+    // A list or a menu that was open took this Esc for closing itself, and nothing else happens.
+    if (popupEscape_->closedAPopup())
+        return true;
+    if (runs_.stopAll())
+        return true;
+    // With no run going, Esc is the usual way out of the full screen.
+    if (form_.isFullScreen()) {
+        form_.showNormal();
+        return true;
+    }
+    return false;
+}
+
+void ClassroomKeys::toggleFullScreen() {
+    if (form_.isFullScreen())
+        form_.showNormal();
+    else
+        form_.showFullScreen();
+}
+
+void ClassroomKeys::designedSize() {
+    if (form_.isFullScreen() || form_.isMaximized())
+        form_.showNormal();
+    form_.resize(LessonScale::designedWidth, LessonScale::designedHeight);
 }
 
 void ClassroomKeys::pressNext() {
@@ -107,6 +164,7 @@ void ClassroomKeys::pressNext() {
 }
 
 void ClassroomKeys::copyGraph() {
-    // Grabbed at the screen's resolution, so the picture is as sharp as the window shows it.
+    // Grabbed at the screen's resolution and the lesson's scale, so the picture is as sharp and
+    // as large as the window shows it.
     QGuiApplication::clipboard()->setImage(form_.graph()->grab().toImage());
 }

@@ -14,13 +14,16 @@ class Runs;
 //   text box or the speed box with text selected it copies that text instead;
 // - Enter and Return press the push button that has the focus, as Space does;
 // - Esc ends every run in progress where it stands; while an input method is composing text it
-//   only cancels the composition.
+//   only cancels the composition, and while a list or menu is open it only closes it; with no
+//   run going it leaves the full screen;
+// - F11 puts the lesson on the whole screen and back; Ctrl+0 brings back a window of the
+//   designed size.
 class ClassroomKeys : public QObject {
     Q_OBJECT
 public:
     ClassroomKeys(Form1 &form, Runs &runs);
 
-    // What Esc does; true when it ended runs or a composition.
+    // What Esc does; true when it ended runs or a composition, or left the full screen.
     bool escape();
 
 protected:
@@ -29,6 +32,8 @@ protected:
 private:
     void pressNext();
     void copyGraph();
+    void toggleFullScreen();
+    void designedSize();
     // The text field of a text box or of the speed box, or nothing.
     QLineEdit *textField(QObject *watched) const;
 
@@ -36,4 +41,7 @@ private:
     Runs &runs_;
     // The text field in which an input method is composing text, if one is.
     QPointer<QLineEdit> composing_;
+    // Tells whether the Esc being handled closed a list or a menu.
+    class PopupEscape;
+    PopupEscape *popupEscape_;
 };

@@ -4,6 +4,7 @@
 #include "DrawAxes.h"
 #include "FaceButton.h"
 #include "Form1.h"
+#include "GraphCanvas.h"
 #include "HeapTrimmer.h"
 #include "InitialScreen.h"
 #include "Pen.h"
@@ -32,6 +33,8 @@ Lesson::Lesson(EventSeam *seam)
     pen_ = std::make_unique<Pen>(f);
     InitialScreen(f);
     keys_ = std::make_unique<ClassroomKeys>(f, *runs_);
+    // A finger held on the graph area is timed by the runs' clock.
+    f.graph()->setClock([this] { return seam_->tickCount(); });
 #if defined(__GLIBC__)
     // Only glibc keeps freed pages that a trim can hand back.
     trimmer_ = std::make_unique<HeapTrimmer>(*runs_, HeapTrimmer::returnFreedPages);

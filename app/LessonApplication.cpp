@@ -1,12 +1,13 @@
 #include "LessonApplication.h"
 
+#include "LessonStyle.h"
 #include "QtTranslation.h"
 
 #include <QApplication>
 #include <QIcon>
 
 void prepareLessonApplication() {
-    QApplication::setStyle(QStringLiteral("Fusion"));
+    QApplication::setStyle(new LessonStyle);
     QIcon icon;
     for (int size : {16, 32, 48, 64, 128})
         icon.addFile(QStringLiteral(":/icon-%1.png").arg(size), QSize(size, size));

@@ -1,9 +1,12 @@
 // The cost of the pen per mouse move: a stroke of 1000 moves over the graph area, each move
 // delivered through the window as the platform delivers it, handled by the pen and painted
-// before the next one. Prints the median, 95th percentile and worst move in milliseconds.
+// before the next one. Prints the median, 95th percentile and worst move in milliseconds. Also at
+// the full screen of a projector and of a 3840 x 2160 display, and the cost of a change of scale
+// with a board full of writing.
 #include "Form1.h"
 #include "GraphCanvas.h"
 #include "Lesson.h"
+#include "LessonScale.h"
 
 #include <QApplication>
 #include <QPaintEvent>
@@ -57,13 +60,19 @@ double percentile(std::vector<double> values, double p) {
     return values[at];
 }
 
-// range(0): the pen choice; range(1): 1 with the left button held, 0 for moves with the pen up.
+QSize clientOfWidth(int width) {
+    return {width, width == 1024 ? 687 : width * 9 / 16};
+}
+
+// range(0): the pen choice; range(1): 1 with the left button held, 0 for moves with the pen up;
+// range(2): the client width, as in the step benchmark.
 void PenStroke(benchmark::State &state) {
     const int choice = int(state.range(0));
     const bool penDown = state.range(1) == 1;
     Lesson lesson;
     lesson.quit = [] {};
     Form1 &form = lesson.form();
+    form.resize(clientOfWidth(int(state.range(2))));
     form.show();
     if (!QTest::qWaitForWindowExposed(&form)) {
         state.SkipWithError("the window never showed");
@@ -72,7 +81,11 @@ void PenStroke(benchmark::State &state) {
     QTest::mouseClick(form.Option1[choice == 0 ? 4 : 0], Qt::LeftButton);
     QTest::mouseClick(form.Option1[choice], Qt::LeftButton);
     QWindow *window = form.windowHandle();
-    const QPoint offset = form.graph()->mapTo(&form, QPoint(0, 0));
+    const LessonScale scale = form.lessonScale();
+    // Graph-area points to window pixels at the scale.
+    auto inWindow = [&scale](QPoint graph) {
+        return (QPointF(scale.origin) + QPointF(graph + QPoint(282, 98)) * scale.factor).toPoint();
+    };
     PaintCounter counter;
     form.graph()->installEventFilter(&counter);
 
@@ -84,10 +97,10 @@ void PenStroke(benchmark::State &state) {
         counter.paints = 0;
         counter.pixels = 0;
         if (penDown)
-            QTest::mousePress(window, Qt::LeftButton, {}, pathPoint(0) + offset);
+            QTest::mousePress(window, Qt::LeftButton, {}, inWindow(pathPoint(0)));
         double stroke = 0;
         for (int k = 1; k <= movesPerStroke; ++k) {
-            const QPoint at = pathPoint(k) + offset;
+            const QPoint at = inWindow(pathPoint(k));
             const auto start = std::chrono::steady_clock::now();
             // Delivers the move and then processes events, which paints what the move changed.
             QTest::mouseMove(window, at);
@@ -97,7 +110,7 @@ void PenStroke(benchmark::State &state) {
             stroke += took.count();
         }
         if (penDown)
-            QTest::mouseRelease(window, Qt::LeftButton, {}, pathPoint(movesPerStroke) + offset);
+            QTest::mouseRelease(window, Qt::LeftButton, {}, inWindow(pathPoint(movesPerStroke)));
         state.SetIterationTime(stroke / 1000.0);
         state.counters["paints_per_move"] = double(counter.paints) / movesPerStroke;
         state.counters["painted_px_per_move"] = counter.pixels / movesPerStroke;
@@ -108,14 +121,79 @@ void PenStroke(benchmark::State &state) {
     state.SetLabel(penDown ? "1000 moves drawing" : "1000 moves, pen up");
 }
 
+// A change of the window's size with 10 000 lines of writing on the board: the lesson laid out at
+// the new scale, the writing drawn again and the whole window repainted. range(0): the client
+// width gone to from the designed one, or the designed one from it.
+void RescaleWithWriting(benchmark::State &state) {
+    constexpr int lines = 10'000;
+    constexpr int movesPerLine = 100;
+    const QSize wide = clientOfWidth(int(state.range(0)));
+    Lesson lesson;
+    lesson.quit = [] {};
+    Form1 &form = lesson.form();
+    form.show();
+    if (!QTest::qWaitForWindowExposed(&form)) {
+        state.SkipWithError("the window never showed");
+        return;
+    }
+    // Strokes of 100 moves, written in turn with the pens and erasers, across the board.
+    QWindow *window = form.windowHandle();
+    const QPoint offset(282, 98);
+    const int choices[] = {0, 4, 2, 6, 3, 8, 11, 7};
+    for (int stroke = 0; stroke < lines / movesPerLine; ++stroke) {
+        QTest::mouseClick(form.Option1[choices[stroke % 8]], Qt::LeftButton);
+        const int from = (stroke * movesPerLine) % movesPerStroke;
+        QTest::mousePress(window, Qt::LeftButton, {}, pathPoint(from) + offset);
+        for (int k = 1; k <= movesPerLine; ++k)
+            QTest::mouseMove(window, pathPoint(from + k) + offset);
+        QTest::mouseRelease(window, Qt::LeftButton, {}, pathPoint(from + movesPerLine) + offset);
+    }
+    GraphCanvas &graph = *form.graph();
+    if (graph.surfaceLines().size() != std::size_t(lines)) {
+        state.SkipWithError("the writing is not all on the board");
+        return;
+    }
+    QCoreApplication::processEvents();
+    std::vector<double> perChange, wider;
+    bool toWide = true;
+    for (auto _ : state) {
+        const auto start = std::chrono::steady_clock::now();
+        form.resize(toWide ? wide : clientOfWidth(1024));
+        QCoreApplication::processEvents();
+        const std::chrono::duration<double, std::milli> took =
+            std::chrono::steady_clock::now() - start;
+        perChange.push_back(took.count());
+        if (toWide)
+            wider.push_back(took.count());
+        state.SetIterationTime(took.count() / 1000.0);
+        toWide = !toWide;
+    }
+    state.counters["median_ms_per_change"] = percentile(perChange, 0.5);
+    state.counters["worst_ms_per_change"] = percentile(perChange, 1.0);
+    state.counters["median_ms_per_widening"] = percentile(wider, 0.5);
+    state.SetLabel("10 000 lines of writing");
+}
+
 } // namespace
 
 BENCHMARK(PenStroke)
-    ->ArgNames({"choice", "pen_down"})
-    ->Args({4, 1}) // red, thick: 6 px
-    ->Args({7, 1}) // the large eraser: 25 px, with its cursor following
-    ->Args({7, 0}) // the eraser's cursor following the pointer, nothing drawn
-    ->Args({0, 1}) // red, thin: 3 px
+    ->ArgNames({"choice", "pen_down", "client_width"})
+    ->Args({4, 1, 1024}) // red, thick: 6 px
+    ->Args({7, 1, 1024}) // the large eraser: 25 px, with its cursor following
+    ->Args({7, 0, 1024}) // the eraser's cursor following the pointer, nothing drawn
+    ->Args({0, 1, 1024}) // red, thin: 3 px
+    ->Args({4, 1, 1920})
+    ->Args({7, 1, 1920})
+    ->Args({4, 1, 3840})
+    ->Args({7, 1, 3840})
     ->UseManualTime()
     ->Unit(benchmark::kMillisecond)
     ->Iterations(5);
+
+BENCHMARK(RescaleWithWriting)
+    ->ArgName("client_width")
+    ->Arg(1920)
+    ->Arg(3840)
+    ->UseManualTime()
+    ->Unit(benchmark::kMillisecond)
+    ->Iterations(20);

@@ -1,6 +1,8 @@
 // The cost of one step of a run: the display update of every control a step writes, with every
 // switch ticked, and the repaint of what it changed, as the next pass of events paints it.
-// Prints the median, 95th percentile and worst step in milliseconds.
+// Prints the median, 95th percentile and worst step in milliseconds. The window is the designed
+// 1024 x 687, or the full screen of a 1920 x 1080 projector or a 3840 x 2160 display, the lesson
+// scaled to fit.
 #include "ApplyStepFrame.h"
 #include "Form1.h"
 #include "Lesson.h"
@@ -35,14 +37,18 @@ protected:
     }
 };
 
-// range(0): 1 for both walkers, 0 for P alone. One iteration is a whole run's 501 steps.
+// range(0): 1 for both walkers, 0 for P alone; range(1): the client width (1024, 1920, 3840),
+// at the 16:9 height of that width, or 687 at the designed width. One iteration is a whole run's
+// 501 steps.
 void StepWithRepaint(benchmark::State &state) {
     const Walkers walkers = state.range(0) == 1 ? Walkers::PQ : Walkers::P;
+    const int width = int(state.range(1));
     Lesson lesson;
     lesson.quit = [] {};
     Form1 &form = lesson.form();
     for (QCheckBox *box : form.indicatorSwitches())
         box->setChecked(true);
+    form.resize(width, width == 1024 ? 687 : width * 9 / 16);
     form.show();
     if (!QTest::qWaitForWindowExposed(&form)) {
         state.SkipWithError("the window never showed");
@@ -79,9 +85,11 @@ void StepWithRepaint(benchmark::State &state) {
 } // namespace
 
 BENCHMARK(StepWithRepaint)
-    ->ArgName("both_walkers")
-    ->Arg(1)
-    ->Arg(0)
+    ->ArgNames({"both_walkers", "client_width"})
+    ->Args({1, 1024})
+    ->Args({0, 1024})
+    ->Args({1, 1920})
+    ->Args({1, 3840})
     ->UseManualTime()
     ->Unit(benchmark::kMillisecond)
     ->Iterations(5);

@@ -34,8 +34,16 @@ int Canvas::layerFront() const {
     return layerFrontItem_ ? indexOf(layerFrontItem_) : static_cast<int>(items_.size());
 }
 
+void Canvas::setItemScale(const LessonScale &scale) {
+    if (scale == scale_)
+        return;
+    scale_ = scale;
+    update();
+}
+
 void Canvas::repaintArea(const QRect &area) {
-    const QRect clipped = area.intersected(rect());
+    const QRect shown = scale_.isIdentity() ? area : scale_.covering(area);
+    const QRect clipped = shown.intersected(rect());
     if (!clipped.isEmpty())
         update(clipped);
 }
@@ -45,6 +53,13 @@ void Canvas::repaintItem(const SceneItem &item, const QRegion &region) {
         return;
     if (layerValid_ && layerFrontItem_ && indexOf(&item) >= layerFront())
         layerValid_ = false;
+    if (!scale_.isIdentity()) {
+        QRegion shown;
+        for (const QRect &part : region)
+            shown += scale_.covering(part);
+        update(shown.intersected(rect()));
+        return;
+    }
     if (rect().contains(region.boundingRect()))
         update(region);
     else
@@ -63,7 +78,11 @@ void Canvas::paintStaticLayer(qreal ratio, qreal scale) {
         if (items_[k]->isVisible())
             bounds |= items_[k]->area();
     }
-    layerBounds_ = bounds & rect();
+    // In designed units: at a scale the widget shows the designed area from the origin on.
+    const QRect shown = scale_.isIdentity()
+                            ? rect()
+                            : QRect(QPoint(0, 0), (QSizeF(size()) / scale_.factor).toSize());
+    layerBounds_ = bounds & shown;
     // At the resolution of the device, and of the scale the painter draws at, with its corner
     // on a whole device pixel, so that copying it maps one pixel to one pixel.
     const qreal pixels = ratio * scale;
@@ -94,7 +113,7 @@ void Canvas::paintStaticLayer(qreal ratio, qreal scale) {
     layerValid_ = true;
 }
 
-void Canvas::paintScene(QPainter &painter, const QRegion &clip) {
+void Canvas::paintScene(QPainter &painter, const QRegion &clip, bool backPainted) {
     const int front = layerFront();
     const bool layered = front < static_cast<int>(items_.size());
     const qreal ratio = painter.device()->devicePixelRatioF();
@@ -108,6 +127,15 @@ void Canvas::paintScene(QPainter &painter, const QRegion &clip) {
     const qreal pixels = ratio * scale;
     bool narrowed = false;
     for (const QRect &part : clip) {
+        if (backPainted) {
+            const QRect covered = layered ? part & layerBounds_ : QRect();
+            if (!covered.isEmpty())
+                painter.drawImage(QRectF(covered), layer_,
+                                  QRectF(covered.x() * pixels - layerCorner_.x(),
+                                         covered.y() * pixels - layerCorner_.y(),
+                                         covered.width() * pixels, covered.height() * pixels));
+            continue;
+        }
         if (part.height() >= tallRows) {
             painter.setClipRect(part);
             narrowed = true;
@@ -126,7 +154,7 @@ void Canvas::paintScene(QPainter &painter, const QRegion &clip) {
     }
     // The objects in front of the layer, back to front; those that miss the clip would be
     // clipped away whole.
-    if (narrowed || !painter.hasClipping())
+    if (!backPainted && (narrowed || !painter.hasClipping()))
         painter.setClipRegion(clip);
     for (int k = front - 1; k >= 0; --k) {
         const SceneItem &item = *items_[k];
@@ -137,5 +165,19 @@ void Canvas::paintScene(QPainter &painter, const QRegion &clip) {
 
 void Canvas::paintEvent(QPaintEvent *event) {
     QPainter painter(this);
-    paintScene(painter, event->region());
+    if (scale_.isIdentity()) {
+        paintScene(painter, event->region());
+        return;
+    }
+    // At a scale the painter keeps the clip of the paint event, in this widget's pixels: what
+    // lies beneath the objects is painted there, and the layer and the objects through the
+    // scale over the designed area that covers it.
+    QRegion designed;
+    for (const QRect &part : event->region()) {
+        paintBackground(painter, part);
+        designed += scale_.designedArea(part);
+    }
+    painter.translate(scale_.origin);
+    painter.scale(scale_.factor, scale_.factor);
+    paintScene(painter, designed, true);
 }

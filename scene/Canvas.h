@@ -1,5 +1,6 @@
 #pragma once
 
+#include "LessonScale.h"
 #include "SceneItem.h"
 #include "SceneOwner.h"
 
@@ -47,18 +48,26 @@ public:
     int indexOf(const SceneItem *item) const;
     QColor back() const { return back_; }
 
+    // How the objects' designed coordinates map to this widget's pixels: scaled by the window's
+    // scale, from `origin` (the window's margin in the window itself, none in a child canvas).
+    const LessonScale &itemScale() const { return scale_; }
+    void setItemScale(const LessonScale &scale);
+
     // Keeps `front` and every object behind it, now and added later, in the static layer. Only
     // objects that lie behind every object that moves belong there.
     void keepInStaticLayer(const SceneItem *front);
 
-    // Asks for a repaint of one area of this container (clipped to it).
+    // Asks for a repaint of one designed area of this container (clipped to it).
     void repaintArea(const QRect &area);
     void repaintItem(const SceneItem &item, const QRegion &region) override;
 
-    // Paints the surface and the light-weight objects that touch `clip`, back to front.
-    void paintScene(QPainter &painter, const QRegion &clip);
+    // Paints the surface and the light-weight objects that touch `clip`, back to front. With
+    // `backPainted`, what lies beneath the objects is painted already and the painter is clipped
+    // as it should be, as at a scale, where `clip` is the designed area that covers it.
+    void paintScene(QPainter &painter, const QRegion &clip, bool backPainted = false);
 
 protected:
+    // Paints the surface under `clip`: in this widget's own pixels when the lesson is scaled.
     virtual void paintBackground(QPainter &painter, const QRect &clip) const;
     // Whether the background is kept in the static layer too. It is not when something that
     // changes lies beneath the layer, such as a drawing surface.
@@ -71,6 +80,7 @@ private:
     void paintStaticLayer(qreal ratio, qreal scale);
 
     QColor back_;
+    LessonScale scale_;
     std::vector<std::unique_ptr<SceneItem>> items_;
     const SceneItem *layerFrontItem_ = nullptr;
     QImage layer_;

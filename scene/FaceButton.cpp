@@ -1,7 +1,11 @@
 #include "FaceButton.h"
 
+#include "DesignedLayout.h"
+
 #include <QPainter>
 #include <qdrawutil.h>
+
+#include <cmath>
 
 FaceButton::FaceButton(const QString &caption, QColor face, QWidget *parent)
     : QPushButton(caption, parent), face_(face) {
@@ -12,10 +16,26 @@ void FaceButton::paintEvent(QPaintEvent *) {
     QPainter painter(this);
     const QBrush fill(face_);
     const bool down = isDown();
-    qDrawWinButton(&painter, rect(), palette(), down, &fill);
-    QRect text = rect().adjusted(4, 4, -4, -4);
+    // The edge and the focus mark are drawn in designed pixels through the lesson's scale; the
+    // caption in the button's font, which is scaled already.
+    const QSizeF stretch = DesignedLayout::stretch(this);
+    const bool plain = stretch == QSizeF(1, 1);
+    const QRect designed(QPoint(0, 0), DesignedLayout::geometry(this).size());
+    if (!plain)
+        painter.scale(stretch.width(), stretch.height());
+    qDrawWinButton(&painter, designed, palette(), down, &fill);
+    if (hasFocus()) {
+        QPen dots(Qt::black, 1, Qt::DotLine);
+        painter.setPen(dots);
+        painter.drawRect(designed.adjusted(3, 3, -4, -4));
+    }
+    painter.resetTransform();
+    auto shown = [&](int designedPixels) {
+        return plain ? designedPixels : int(std::lround(designedPixels * stretch.width()));
+    };
+    QRect text = rect().adjusted(shown(4), shown(4), -shown(4), -shown(4));
     if (down)
-        text.translate(1, 1);
+        text.translate(shown(1), shown(1));
     painter.setFont(font());
     if (isEnabled()) {
         painter.setPen(Qt::black);
@@ -23,13 +43,8 @@ void FaceButton::paintEvent(QPaintEvent *) {
     } else {
         // Greyed the way an engraved caption looks: a white copy under a grey one.
         painter.setPen(Qt::white);
-        painter.drawText(text.translated(1, 1), Qt::AlignCenter, this->text());
+        painter.drawText(text.translated(shown(1), shown(1)), Qt::AlignCenter, this->text());
         painter.setPen(QColor(0x80, 0x80, 0x80));
         painter.drawText(text, Qt::AlignCenter, this->text());
-    }
-    if (hasFocus()) {
-        QPen dots(Qt::black, 1, Qt::DotLine);
-        painter.setPen(dots);
-        painter.drawRect(rect().adjusted(3, 3, -4, -4));
     }
 }

@@ -1,6 +1,7 @@
 #include "Form1.h"
 
 #include "AccessibleRoles.h"
+#include "DesignedLayout.h"
 #include "FaceButton.h"
 #include "FrameBox.h"
 #include "GraphCanvas.h"
@@ -21,6 +22,7 @@
 #include <QImage>
 #include <QLineEdit>
 #include <QRadioButton>
+#include <QResizeEvent>
 #include <QStyle>
 #include <QStyleOptionButton>
 
@@ -113,6 +115,8 @@ Form1::Form1(QWidget *parent) : Canvas(parent, windowBack) {
     setTabOrder();
     nameForScreenReaders();
     end->setFocus();
+    DesignedLayout::record(this);
+    setMinimumSize(LessonScale::minimumClient());
 }
 
 Form1::~Form1() = default;
@@ -347,6 +351,19 @@ void Form1::nameForScreenReaders() {
         Option1[place.index]->setAccessibleName(
             QStringLiteral("%1 %2").arg(QString::fromUtf8(place.caption), row));
     }
+}
+
+void Form1::resizeEvent(QResizeEvent *event) {
+    Canvas::resizeEvent(event);
+    applyScale(LessonScale::fit(event->size()));
+}
+
+void Form1::applyScale(const LessonScale &scale) {
+    if (scale == itemScale())
+        return;
+    setItemScale(scale);
+    graph()->setItemScale({scale.factor, QPoint()});
+    DesignedLayout::apply(this, scale);
 }
 
 void Form1::closeEvent(QCloseEvent *event) {

@@ -26,9 +26,11 @@ class TextBox;
 // form-level state that the handlers share, and no behaviour of its own: the handlers live in the
 // scene, journey and pen code and are wired by the application.
 //
-// Window coordinates run from the top-left corner of the client area (1024 x 687); graph-area
-// coordinates from the inner top-left corner of `gamen`, which lies at window (282, 98).
-class Form1 : public Canvas {
+// Window coordinates run from the top-left corner of the designed client area (1024 x 687);
+// graph-area coordinates from the inner top-left corner of `gamen`, which lies at window
+// (282, 98). A window of another size shows the whole layout scaled to fit, centred, and every
+// coordinate stays in designed units.
+class Form1 : public Canvas, public LessonScale::Host {
     Q_OBJECT
 public:
     explicit Form1(QWidget *parent = nullptr);
@@ -92,12 +94,15 @@ public:
     std::array<SceneLabel *, 4> Label16{};
     SceneLabel *Label17 = nullptr;
 
+    LessonScale lessonScale() const override { return itemScale(); }
+
 signals:
     // The window's close box was used (the application ends the program).
     void onClose();
 
 protected:
     void closeEvent(QCloseEvent *event) override;
+    void resizeEvent(QResizeEvent *event) override;
 
 private:
     void buildWindowObjects();
@@ -106,4 +111,5 @@ private:
     void buildGraphArea();
     void setTabOrder();
     void nameForScreenReaders();
+    void applyScale(const LessonScale &scale);
 };

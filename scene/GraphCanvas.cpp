@@ -1,8 +1,17 @@
 #include "GraphCanvas.h"
 
+#include "TouchWriting.h"
+
+#include <QElapsedTimer>
 #include <QEvent>
 #include <QMouseEvent>
 #include <QPainter>
+#include <QPolygonF>
+#include <QResizeEvent>
+#if QT_CONFIG(tabletevent)
+#include <QTabletEvent>
+#endif
+#include <QTouchEvent>
 
 #include <algorithm>
 #include <cmath>
@@ -10,49 +19,175 @@
 namespace {
 constexpr QSize innerSize(725, 573);
 
+std::uint32_t steadyMilliseconds() {
+    static QElapsedTimer clock;
+    if (!clock.isValid())
+        clock.start();
+    return std::uint32_t(clock.elapsed());
+}
 } // namespace
 
-GraphCanvas::GraphCanvas(QWidget *parent) : Canvas(parent, Qt::white) {
+GraphCanvas::GraphCanvas(QWidget *parent)
+    : Canvas(parent, Qt::white),
+      touch_(new TouchWriting(
+          [this](int press, int button, QPointF at) { deliver(press, button, at); },
+          steadyMilliseconds, this)) {
     setMouseTracking(true);
+    setAttribute(Qt::WA_AcceptTouchEvents);
     resize(innerSize);
-    matchDevicePixelRatio();
+    matchResolution();
 }
 
-void GraphCanvas::matchDevicePixelRatio() {
+void GraphCanvas::matchResolution() {
     const qreal ratio = devicePixelRatioF();
-    if (!surface_.isNull() && surface_.devicePixelRatio() == ratio)
+    const QSize pixels(int(std::ceil(width() * ratio)), int(std::ceil(height() * ratio)));
+    const double factor = itemScale().factor;
+    if (!surface_.isNull() && surface_.devicePixelRatio() == ratio && surface_.size() == pixels &&
+        surfaceFactor_ == factor)
         return;
-    QImage fresh(QSize(std::ceil(innerSize.width() * ratio), std::ceil(innerSize.height() * ratio)),
-                 QImage::Format_RGB32);
-    fresh.setDevicePixelRatio(ratio);
-    fresh.fill(Qt::white);
-    if (!surface_.isNull()) {
-        QPainter painter(&fresh);
-        painter.setRenderHint(QPainter::SmoothPixmapTransform, true);
-        painter.drawImage(QRect(QPoint(0, 0), innerSize), surface_);
-    }
-    surface_ = std::move(fresh);
+    surfaceFactor_ = factor;
+    surface_ = QImage(pixels, QImage::Format_RGB32);
+    surface_.setDevicePixelRatio(ratio);
+    surface_.fill(Qt::white);
+    ink_.paintOnto(surface_, factor);
     update();
 }
 
+void GraphCanvas::resizeEvent(QResizeEvent *event) {
+    Canvas::resizeEvent(event);
+    matchResolution();
+}
+
+GraphCanvas::~GraphCanvas() = default;
+
+void GraphCanvas::setClock(std::function<std::uint32_t()> clock) {
+    touch_->setClock(std::move(clock));
+}
+
 bool GraphCanvas::event(QEvent *event) {
-    // Shown on, or moved to, a screen of another scale: the surface takes the new resolution.
-    // Widgets hear of a screen change only here, not in changeEvent.
-    if (event->type() == QEvent::ScreenChangeInternal || event->type() == QEvent::Show)
-        matchDevicePixelRatio();
+    switch (event->type()) {
+    case QEvent::ScreenChangeInternal:
+    case QEvent::Show:
+        // Shown on, or moved to, a screen of another scale: the surface takes the new
+        // resolution. Widgets hear of a screen change only here, not in changeEvent.
+        matchResolution();
+        break;
+    case QEvent::TouchBegin:
+    case QEvent::TouchUpdate:
+    case QEvent::TouchEnd:
+    case QEvent::TouchCancel:
+        return fingerEvent(static_cast<QTouchEvent *>(event));
+#if QT_CONFIG(tabletevent)
+    case QEvent::TabletPress:
+    case QEvent::TabletMove:
+    case QEvent::TabletRelease:
+        return stylusEvent(static_cast<QTabletEvent *>(event));
+#endif
+    default:
+        break;
+    }
     return Canvas::event(event);
 }
 
+void GraphCanvas::deliver(int press, int button, QPointF at) {
+    const Qt::MouseButtons buttons = button == 2 ? Qt::RightButton : Qt::LeftButton;
+    if (press > 0)
+        emit mouseDown(buttons, Qt::NoModifier, at);
+    else if (press < 0)
+        emit mouseUp(buttons, Qt::NoModifier, at);
+    else
+        emit mouseMove(buttons, Qt::NoModifier, at);
+}
+
+bool GraphCanvas::fingerEvent(QTouchEvent *event) {
+    if (event->type() == QEvent::TouchCancel) {
+        touch_->cancel();
+        touchPoint_ = -1;
+        touchIgnored_ = false;
+        return true;
+    }
+    if (event->type() == QEvent::TouchBegin) {
+        const QEventPoint &first = event->points().front();
+        // A tap on a pen choice or a value box is the control's: the platform then sends it
+        // as a mouse click.
+        if (childAt(first.position().toPoint())) {
+            event->ignore();
+            return false;
+        }
+        touchPoint_ = first.id();
+        touchIgnored_ = false;
+        touch_->begin(designed(first.position()));
+        event->accept();
+        return true;
+    }
+    // Only the first finger writes; once it has lifted, the others stay ignored until the last
+    // of them lifts too.
+    for (const QEventPoint &point : event->points()) {
+        if (touchIgnored_ || point.id() != touchPoint_)
+            continue;
+        if (point.state() == QEventPoint::Released) {
+            touch_->end(designed(point.position()));
+            touchIgnored_ = true;
+        } else if (point.state() == QEventPoint::Updated) {
+            touch_->move(designed(point.position()));
+        }
+    }
+    if (event->type() == QEvent::TouchEnd) {
+        if (!touchIgnored_ && touch_->isActive())
+            touch_->cancel();
+        touchPoint_ = -1;
+        touchIgnored_ = false;
+    }
+    event->accept();
+    return true;
+}
+
+#if QT_CONFIG(tabletevent)
+bool GraphCanvas::stylusEvent(QTabletEvent *event) {
+    const QPointF at = designed(event->position());
+    switch (event->type()) {
+    case QEvent::TabletPress:
+        if (event->button() != Qt::LeftButton)
+            break;
+        touch_->begin(at);
+        event->accept();
+        return true;
+    case QEvent::TabletMove:
+        // A stylus hovering moves the eraser's mark the way the mouse does.
+        if (!touch_->isActive())
+            break;
+        touch_->move(at);
+        event->accept();
+        return true;
+    case QEvent::TabletRelease:
+        if (!touch_->isActive())
+            break;
+        touch_->end(at);
+        event->accept();
+        return true;
+    default:
+        break;
+    }
+    event->ignore();
+    return false;
+}
+#endif
+
 void GraphCanvas::clearSurface() {
     surface_.fill(Qt::white);
+    ink_.clear();
     surfaceBlank_ = true;
     update();
 }
 
 void GraphCanvas::drawSurfaceLine(QPointF from, QPointF to, QColor color) {
+    ink_.add({from, to, color, drawWidth_});
     {
         QPainter painter(&surface_);
         painter.setRenderHint(QPainter::Antialiasing, true);
+        const double factor = itemScale().factor;
+        if (factor != 1)
+            painter.scale(factor, factor);
         painter.setPen(QPen(color, drawWidth_, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
         painter.drawLine(from, to);
     }
@@ -76,14 +211,19 @@ void GraphCanvas::paintBackground(QPainter &painter, const QRect &clip) const {
     painter.drawImage(QRectF(clip), surface_, source);
 }
 
+QPointF GraphCanvas::designed(QPointF shown) const {
+    const double factor = itemScale().factor;
+    return factor == 1 ? shown : shown / factor;
+}
+
 void GraphCanvas::mousePressEvent(QMouseEvent *event) {
-    emit mouseDown(event->button(), event->modifiers(), event->position());
+    emit mouseDown(event->button(), event->modifiers(), designed(event->position()));
 }
 
 void GraphCanvas::mouseMoveEvent(QMouseEvent *event) {
-    emit mouseMove(event->buttons(), event->modifiers(), event->position());
+    emit mouseMove(event->buttons(), event->modifiers(), designed(event->position()));
 }
 
 void GraphCanvas::mouseReleaseEvent(QMouseEvent *event) {
-    emit mouseUp(event->button(), event->modifiers(), event->position());
+    emit mouseUp(event->button(), event->modifiers(), designed(event->position()));
 }

@@ -1,16 +1,31 @@
 #pragma once
 
 #include "Canvas.h"
+#include "SurfaceInk.h"
 
 #include <QImage>
 
+#include <cstdint>
+#include <functional>
+
+#include <vector>
+
 // The inner area of the graph box: a canvas over a persistent white drawing surface. What is
 // drawn on the surface lies behind every object and control of the area, and stays until it is
-// cleared, whatever covers or uncovers the window.
+// cleared, whatever covers or uncovers the window. The lines drawn are kept in designed units,
+// and the surface is drawn again from them at a new scale or screen resolution.
+class QTabletEvent;
+class QTouchEvent;
+class TouchWriting;
+
 class GraphCanvas : public Canvas {
     Q_OBJECT
 public:
     explicit GraphCanvas(QWidget *parent);
+    ~GraphCanvas() override;
+
+    // The millisecond clock a touch is held by (the runs' clock, so tests can move it on).
+    void setClock(std::function<std::uint32_t()> clock);
 
     // Width in pixels of what the next surface line is drawn with.
     int drawWidth() const { return drawWidth_; }
@@ -20,6 +35,10 @@ public:
     // A straight line with round ends, so consecutive lines of a stroke join without gaps.
     void drawSurfaceLine(QPointF from, QPointF to, QColor color);
     const QImage &surface() const { return surface_; }
+
+    // The lines drawn on the surface since it was last cleared, in designed graph-area pixels.
+    using SurfaceLine = SurfaceInk::Line;
+    const std::vector<SurfaceLine> &surfaceLines() const { return ink_.lines(); }
 
 signals:
     // A press and a release name the one button that went down or up; a move names the buttons
@@ -35,12 +54,24 @@ protected:
     void mousePressEvent(QMouseEvent *event) override;
     void mouseMoveEvent(QMouseEvent *event) override;
     void mouseReleaseEvent(QMouseEvent *event) override;
+    void resizeEvent(QResizeEvent *event) override;
     bool event(QEvent *event) override;
 
 private:
-    void matchDevicePixelRatio();
+    void matchResolution();
+    bool fingerEvent(QTouchEvent *event);
+#if QT_CONFIG(tabletevent)
+    bool stylusEvent(QTabletEvent *event);
+#endif
+    void deliver(int press, int button, QPointF at);
+    QPointF designed(QPointF shown) const;
 
     QImage surface_;
+    SurfaceInk ink_;
+    double surfaceFactor_ = 1; // the scale the surface was drawn at
+    TouchWriting *touch_;
+    int touchPoint_ = -1;       // the one finger that writes, -1 when none does
+    bool touchIgnored_ = false; // the fingers on the area now are not writing
     int drawWidth_ = 2;
     bool surfaceBlank_ = true;
 };

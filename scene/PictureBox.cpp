@@ -1,5 +1,6 @@
 #include "PictureBox.h"
 
+#include "DesignedLayout.h"
 #include "GraphCanvas.h"
 
 #include <QPainter>
@@ -12,5 +13,9 @@ PictureBox::PictureBox(QWidget *parent) : QFrame(parent), canvas_(new GraphCanva
 
 void PictureBox::paintEvent(QPaintEvent *) {
     QPainter painter(this);
-    qDrawWinPanel(&painter, rect(), palette(), true);
+    // The 2-px border is drawn through the lesson's scale, from the designed box.
+    const QSizeF stretch = DesignedLayout::stretch(this);
+    painter.scale(stretch.width(), stretch.height());
+    qDrawWinPanel(&painter, QRect(QPoint(0, 0), DesignedLayout::geometry(this).size()), palette(),
+                  true);
 }

@@ -8,10 +8,11 @@ SceneImage::SceneImage(SceneOwner *owner, QRect box, QImage picture)
     : SceneItem(owner), box_(box), picture_(std::move(picture)) {}
 
 void SceneImage::paint(QPainter &painter, const QRegion &) const {
-    // Scaled to the box at the device's resolution as a whole, then copied pixel for pixel.
-    const qreal ratio = painter.device()->devicePixelRatioF();
+    // Scaled to the box at the device's resolution and the lesson's scale as a whole, then
+    // copied pixel for pixel.
+    const qreal ratio = deviceScale(painter);
     const QSize size(int(std::ceil(box_.width() * ratio)), int(std::ceil(box_.height() * ratio)));
     QImage fitted = picture_.scaled(size, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
     fitted.setDevicePixelRatio(ratio);
-    painter.drawImage(box_.topLeft(), fitted);
+    drawPicture(painter, box_.topLeft(), fitted);
 }

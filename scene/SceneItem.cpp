@@ -4,6 +4,12 @@
 
 #include <QRegion>
 
+#include <QImage>
+#include <QPaintDevice>
+#include <QPainter>
+
+#include <cmath>
+
 void SceneItem::setVisible(bool visible) {
     if (visible_ == visible)
         return;
@@ -32,4 +38,25 @@ void SceneItem::assign(float &field, float v) {
     const QRect before = area();
     field = v;
     changed(before);
+}
+
+double SceneItem::deviceScale(const QPainter &painter) {
+    return painter.device()->devicePixelRatioF() * painter.worldTransform().m11();
+}
+
+void SceneItem::drawPicture(QPainter &painter, QPoint at, const QImage &picture) {
+    const QTransform kept = painter.worldTransform();
+    if (kept.type() <= QTransform::TxTranslate) {
+        painter.drawImage(at, picture);
+        return;
+    }
+    // Drawn through the scale, the picture would be resampled from a fraction of a pixel.
+    const qreal device = painter.device()->devicePixelRatioF();
+    const QPointF shown = kept.map(QPointF(at));
+    const QPointF corner(std::round(shown.x() * device) / device,
+                         std::round(shown.y() * device) / device);
+    painter.setWorldTransform(QTransform());
+    painter.drawImage(QRectF(corner, QSizeF(picture.width() / device, picture.height() / device)),
+                      picture, QRectF(picture.rect()));
+    painter.setWorldTransform(kept);
 }

@@ -2,6 +2,7 @@
 
 #include <QRect>
 
+class QImage;
 class QPainter;
 class QRegion;
 class SceneOwner;
@@ -23,6 +24,12 @@ public:
     // Paints the item; `painted` is the part of the container being painted (the painter is
     // clipped to it already).
     virtual void paint(QPainter &painter, const QRegion &painted) const = 0;
+
+    // Device pixels to a designed pixel where `painter` paints: the screen's ratio times the scale.
+    static double deviceScale(const QPainter &painter);
+    // Draws a picture made at deviceScale(painter) with its top-left corner at designed `at`, one
+    // picture pixel to one device pixel, from the nearest whole device pixel.
+    static void drawPicture(QPainter &painter, QPoint at, const QImage &picture);
 
 protected:
     // Asks the container to repaint a region this item changed.

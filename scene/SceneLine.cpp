@@ -168,7 +168,7 @@ QRegion SceneLine::buildBand() const {
 
 void SceneLine::paint(QPainter &painter, const QRegion &) const {
     const QPoint a(pixel(x1_), pixel(y1_)), b(pixel(x2_), pixel(y2_));
-    const qreal ratio = painter.device()->devicePixelRatioF();
+    const qreal ratio = deviceScale(painter);
     QPen pen(color_, borderWidth_, style_ == Style::Dashed ? Qt::DashLine : Qt::SolidLine,
              borderWidth_ > 1 ? Qt::RoundCap : Qt::SquareCap, Qt::RoundJoin);
     painter.setRenderHint(QPainter::Antialiasing, false);

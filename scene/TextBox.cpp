@@ -1,5 +1,7 @@
 #include "TextBox.h"
 
+#include "DesignedLayout.h"
+
 #include <QPainter>
 
 #include <cmath>
@@ -66,11 +68,27 @@ void TextBox::setTop(float v) {
 }
 
 void TextBox::place() {
-    move(static_cast<int>(std::lround(left_)), static_cast<int>(std::lround(top_)));
+    const QPoint corner(static_cast<int>(std::lround(left_)), static_cast<int>(std::lround(top_)));
+    DesignedLayout::setGeometry(this, QRect(corner, DesignedLayout::geometry(this).size()));
+}
+
+void TextBox::resizeEvent(QResizeEvent *event) {
+    // The margins beside the text grow with the box.
+    const int margin = int(std::lround(2 * DesignedLayout::stretch(this).width()));
+    if (textMargins().left() != margin)
+        setTextMargins(margin, 0, margin, 0);
+    QLineEdit::resizeEvent(event);
 }
 
 void TextBox::paintEvent(QPaintEvent *event) {
     QLineEdit::paintEvent(event);
     QPainter painter(this);
-    drawSunkenBorder(painter, rect(), palette());
+    const QSizeF stretch = DesignedLayout::stretch(this);
+    if (stretch == QSizeF(1, 1)) {
+        drawSunkenBorder(painter, rect(), palette());
+        return;
+    }
+    painter.scale(stretch.width(), stretch.height());
+    drawSunkenBorder(painter, QRect(QPoint(0, 0), DesignedLayout::geometry(this).size()),
+                     palette());
 }

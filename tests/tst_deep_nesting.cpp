@@ -138,7 +138,7 @@ private slots:
         QVERIFY(guard.levelCost() >= levelCost * 9 / 10);
         // The deepest work left room to spare, and fitted in what the guard holds back.
         QVERIFY2(deepWork.below < guard.reserve(), qPrintable(QString::number(deepWork.below)));
-        QVERIFY2(deepWork.left >= 64 * 1024, qPrintable(QString::number(deepWork.left)));
+        QVERIFY2(deepWork.left >= 128 * 1024, qPrintable(QString::number(deepWork.left)));
     }
 };
 

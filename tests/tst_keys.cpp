@@ -2,6 +2,7 @@
 #include "Form1.h"
 #include "GraphCanvas.h"
 #include "Lesson.h"
+#include "LessonScale.h"
 #include "ScriptedSeam.h"
 #include "TestKit.h"
 #include "TextBox.h"
@@ -55,6 +56,79 @@ private slots:
     }
 
     void cleanup() { lesson.reset(); }
+
+    void f11PutsTheLessonOnTheWholeScreenAndBack() {
+        Form1 &f = form();
+        press(Qt::Key_F11);
+        QTRY_VERIFY(f.isFullScreen());
+        QTRY_COMPARE(f.size(), f.screen()->geometry().size());
+        QCOMPARE(f.lessonScale(), LessonScale::fit(f.size()));
+        press(Qt::Key_F11);
+        QTRY_VERIFY(!f.isFullScreen());
+        press(Qt::Key_F11);
+        QTRY_VERIFY(f.isFullScreen());
+        press(Qt::Key_Escape);
+        QTRY_VERIFY(!f.isFullScreen());
+    }
+
+    void escStopsARunFirstAndThenLeavesTheFullScreen() {
+        ScriptedSeam seam;
+        lesson = TestKit::shownLesson(&seam);
+        Form1 &f = form();
+        QApplication::setActiveWindow(&f);
+        QVERIFY(QTest::qWaitForWindowActive(&f));
+        f.showFullScreen();
+        QTRY_VERIFY(f.isFullScreen());
+        int pauses = 0;
+        bool stayed = false;
+        seam.whenever([&] { return f.Command6->isEnabled() && f.NextFlag == 0; },
+                      [&] {
+                          if (++pauses < 2) {
+                              f.Command6->click();
+                              return;
+                          }
+                          // A run goes: Esc stops it, and the lesson stays on the whole screen.
+                          press(Qt::Key_Escape);
+                          QCoreApplication::processEvents();
+                          stayed = f.isFullScreen();
+                      });
+        f.Command4->click();
+        QCOMPARE(pauses, 2);
+        QVERIFY(stayed);
+        // The run stopped where it stood, well short of the lake.
+        QVERIFY(f.Text1->text().trimmed().toDouble() < 10);
+        QVERIFY(!f.Command6->isEnabled());
+        // With no run going, Esc leaves the full screen.
+        press(Qt::Key_Escape);
+        QTRY_VERIFY(!f.isFullScreen());
+    }
+
+    void escClosesTheSpeedListAndNothingElse() {
+        Form1 &f = form();
+        f.showFullScreen();
+        QTRY_VERIFY(f.isFullScreen());
+        f.Combo1->showPopup();
+        QTRY_VERIFY(QApplication::activePopupWidget());
+        press(Qt::Key_Escape);
+        QTRY_VERIFY(!QApplication::activePopupWidget());
+        QCoreApplication::processEvents();
+        QVERIFY(f.isFullScreen());
+    }
+
+    void ctrl0BringsBackTheDesignedWindow() {
+        Form1 &f = form();
+        f.resize(1500, 950);
+        QTRY_COMPARE(f.size(), QSize(1500, 950));
+        QVERIFY(!f.lessonScale().isIdentity());
+        press(QKeySequence(Qt::CTRL | Qt::Key_0));
+        QTRY_COMPARE(f.size(), QSize(1024, 687));
+        QVERIFY(f.lessonScale().isIdentity());
+        f.showFullScreen();
+        QTRY_VERIFY(f.isFullScreen());
+        press(QKeySequence(Qt::CTRL | Qt::Key_0));
+        QTRY_VERIFY(!f.isFullScreen());
+        QTRY_COMPARE(f.size(), QSize(1024, 687));
+    }
 
     void pageDownPressesNext_data() {
         QTest::addColumn<bool>("enabled");
@@ -112,7 +186,21 @@ private slots:
         QCOMPARE(form().Combo1->currentText(), QStringLiteral("20"));
     }
 
+    void ctrlCCopiesTheGraphWithTheWriting_data() {
+        QTest::addColumn<QSize>("client");
+        QTest::newRow("at the designed size") << QSize(1024, 687);
+        QTest::newRow("full screen on a projector, at the scale shown") << QSize(1920, 1080);
+    }
     void ctrlCCopiesTheGraphWithTheWriting() {
+        QFETCH(QSize, client);
+        form().resize(client);
+        QTRY_COMPARE(form().size(), client);
+        const double factor = form().lessonScale().factor;
+        // The colour of the copy at the centre of designed graph pixel (x, y).
+        auto copiedAt = [factor](const QImage &copy, int x, int y) {
+            const qreal ratio = copy.devicePixelRatio() * factor;
+            return copy.pixelColor(int((x + 0.5) * ratio), int((y + 0.5) * ratio));
+        };
         // The teacher's writing: a red stroke across an empty part of the graph.
         form().graph()->drawSurfaceLine(QPointF(400, 300), QPointF(500, 300), hex(0xFF0000));
         QTest::qWait(0);
@@ -120,15 +208,19 @@ private slots:
 
         const QImage copied = QGuiApplication::clipboard()->image();
         QVERIFY2(!copied.isNull(), "no picture on the clipboard");
-        QCOMPARE(copied.deviceIndependentSize().toSize(), QSize(725, 573));
-        QCOMPARE(imagePixel(copied, 450, 300), hex(0xFF0000));
+        QCOMPARE(copied.deviceIndependentSize().toSize(), form().graph()->size());
+        if (factor == 1)
+            QCOMPARE(copied.deviceIndependentSize().toSize(), QSize(725, 573));
+        QCOMPARE(copiedAt(copied, 450, 300), hex(0xFF0000));
         // The distance axis and a grid line of the graph, and the white surface between them.
-        QCOMPARE(imagePixel(copied, 70, 300), hex(0xC0C0C0));
-        QCOMPARE(imagePixel(copied, 220, 300), hex(0xC0C0C0));
-        QCOMPARE(imagePixel(copied, 245, 280), hex(0xFFFFFF));
-        // What the window shows there is what was copied.
-        const TestKit::Rendering window = TestKit::render(form());
-        QCOMPARE(imagePixel(copied, 450, 300), TestKit::graphPixel(window, 450, 300));
+        QCOMPARE(copiedAt(copied, 69, 300), hex(0xC0C0C0));
+        QCOMPARE(copiedAt(copied, 219, 300), hex(0xC0C0C0));
+        QCOMPARE(copiedAt(copied, 245, 280), hex(0xFFFFFF));
+        if (factor == 1) {
+            // What the window shows there is what was copied.
+            const TestKit::Rendering window = TestKit::render(form());
+            QCOMPARE(imagePixel(copied, 450, 300), TestKit::graphPixel(window, 450, 300));
+        }
     }
 
     // In a text box or the speed box Ctrl+C copies the selected text; with nothing selected

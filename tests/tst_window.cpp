@@ -562,16 +562,6 @@ private slots:
         QCOMPARE(windowPixel(picture, 1015, 115).name(), hex(0xC0FFC0).name());
     }
 
-    void resizingMovesNothing() {
-        Form1 &f = form();
-        f.resize(1300, 900);
-        QCOMPARE(f.gamen->geometry(), QRect(280, 96, 729, 577));
-        QCOMPARE(f.end->geometry(), QRect(928, 8, 81, 33));
-        const TestKit::Rendering picture = TestKit::render(f);
-        QCOMPARE(windowPixel(picture, 1200, 850).name(), hex(0xC0FFC0).name());
-        QCOMPARE(windowPixel(picture, 169, 620).name(), hex(0xFFFF00).name());
-    }
-
     void quitButtonQuits() {
         QTest::mouseClick(form().end, Qt::LeftButton);
         QCOMPARE(quits, 1);

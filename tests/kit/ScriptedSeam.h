@@ -33,6 +33,8 @@ public:
     void whenever(std::function<bool()> condition, std::function<void()> action);
 
     std::uint32_t now() const { return clock_; }
+    // Moves the clock on, as time passing between events does (a finger held still).
+    void advance(std::uint32_t ms) { clock_ += ms; }
     int passes() const { return passes_; }
     int beeps() const { return beeps_; }
     // The sleep limit of every pass so far, in order.

@@ -1,0 +1,72 @@
+#!/usr/bin/env bash
+# Remakes docs/full-screen.png, the README's picture of the lesson on a 1920 x 1080 projector:
+# the real program on a virtual screen of that size with a window manager, put on the whole
+# screen with F11, every switch ticked, a ring drawn with the pen, and the manual two-walker run
+# taken to its pause at 30 minutes of story time.
+# Usage: docs/make-full-screen-picture.sh [X display number] [build dir]   (default: 99 build/docs)
+set -euo pipefail
+cd "$(dirname "$0")/.."
+display=:${1:-99}
+build=${2:-build/docs}
+need=()
+for tool in Xvfb:xvfb openbox:openbox xdotool:xdotool import:imagemagick; do
+    command -v "${tool%%:*}" >/dev/null || need+=("${tool#*:}")
+done
+if ((${#need[@]})); then
+    apt-get -o DPkg::Lock::Timeout=600 install -y -q "${need[@]}"
+fi
+if [[ -f "$build/CMakeCache.txt" ]]; then
+    cmake "$build" >/dev/null
+else
+    cmake -S . -B "$build" -DCMAKE_BUILD_TYPE=Release -DLESSON_BUILD_TESTS=OFF -DLESSON_BUILD_BENCH=OFF
+fi
+cmake --build "$build" --parallel "$(nproc)" --target proportion-lesson
+
+pids=()
+finish() { for pid in "${pids[@]}"; do kill "$pid" 2>/dev/null || true; done; }
+trap finish EXIT
+Xvfb "$display" -screen 0 1920x1080x24 -nolisten tcp &
+pids+=($!)
+export DISPLAY=$display
+sleep 1
+openbox &
+pids+=($!)
+sleep 1
+QT_QPA_PLATFORM=xcb "$build/app/proportion-lesson" &
+pids+=($!)
+window=
+for _ in $(seq 50); do
+    window=$(xdotool search --name '比例と反比例' 2>/dev/null | head -1) && [[ -n $window ]] && break
+    sleep 0.2
+done
+[[ -n $window ]] || { echo "the window never showed" >&2; exit 1; }
+xdotool windowactivate --sync "$window"
+xdotool key F11
+sleep 1.5
+
+# A designed point of the layout on the full screen: scaled by 1080 / 687, centred.
+at() { python3 -c "s = 1080 / 687; print(round((1920 - 1024 * s) / 2 + s * ($1)), round(s * ($2)))"; }
+click() { read -r x y < <(at "$1" "$2"); xdotool mousemove "$x" "$y" click 1; }
+for box in "504 64" "616 40" "736 40" "736 64" "616 64"; do
+    read -r left top <<<"$box"
+    click "$left + 8.5" "$top + 8.5"
+done
+# The thick blue pen rings the meeting point (25 minutes, 1600 m), as a teacher would.
+click "282 + 192 + 8" "98 + 8 + 8"
+read -r x y < <(at "282 + 350" "98 + 304")
+xdotool mousemove "$x" "$y" mousedown 1
+for k in $(seq 0 36); do
+    read -r x y < <(at "282 + 320 + 30 * __import__('math').cos($k / 36 * 6.2832)" \
+                       "98 + 304 + 30 * __import__('math').sin($k / 36 * 6.2832)")
+    xdotool mousemove "$x" "$y"
+done
+xdotool mouseup 1
+# Ｐさん・Ｑさん in 手動 stops at every five minutes: "次" five times brings it to 30 minutes.
+click "8 + 8 + 48" "448 + 80 + 20"
+for _ in 1 2 3 4 5; do
+    sleep 2
+    click "8 + 56 + 20" "448 + 136 + 20"
+done
+sleep 2.5
+import -window root docs/full-screen.png
+echo "wrote docs/full-screen.png"

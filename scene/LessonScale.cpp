@@ -1,0 +1,67 @@
+#include "LessonScale.h"
+
+#include <QWidget>
+
+#include <algorithm>
+#include <cmath>
+
+LessonScale LessonScale::fit(QSize client) {
+    LessonScale scale;
+    scale.factor = std::max(smallest, std::min(client.width() / double(designedWidth),
+                                               client.height() / double(designedHeight)));
+    const int width = int(std::lround(designedWidth * scale.factor));
+    const int height = int(std::lround(designedHeight * scale.factor));
+    scale.origin = QPoint(std::max(0, (client.width() - width) / 2),
+                          std::max(0, (client.height() - height) / 2));
+    return scale;
+}
+
+QSize LessonScale::minimumClient() {
+    return QSize(int(std::ceil(designedWidth * smallest)),
+                 int(std::ceil(designedHeight * smallest)));
+}
+
+int LessonScale::edgeX(double x) const {
+    return origin.x() + int(std::lround(x * factor));
+}
+
+int LessonScale::edgeY(double y) const {
+    return origin.y() + int(std::lround(y * factor));
+}
+
+QRect LessonScale::placed(const QRect &designed) const {
+    if (factor == 1)
+        return designed.translated(origin);
+    const int left = edgeX(designed.x()), top = edgeY(designed.y());
+    return QRect(left, top, edgeX(designed.x() + designed.width()) - left,
+                 edgeY(designed.y() + designed.height()) - top);
+}
+
+QRect LessonScale::covering(const QRectF &designed) const {
+    if (factor == 1)
+        return designed.toAlignedRect().translated(origin);
+    const int left = origin.x() + int(std::floor(designed.left() * factor)) - 1;
+    const int top = origin.y() + int(std::floor(designed.top() * factor)) - 1;
+    const int right = origin.x() + int(std::ceil(designed.right() * factor)) + 1;
+    const int bottom = origin.y() + int(std::ceil(designed.bottom() * factor)) + 1;
+    return QRect(left, top, right - left, bottom - top);
+}
+
+QRect LessonScale::designedArea(const QRect &window) const {
+    if (factor == 1)
+        return window.translated(-origin);
+    const QRectF shown = QRectF(window.translated(-origin));
+    const int left = int(std::floor(shown.left() / factor));
+    const int top = int(std::floor(shown.top() / factor));
+    const int right = int(std::ceil(shown.right() / factor));
+    const int bottom = int(std::ceil(shown.bottom() / factor));
+    return QRect(left, top, right - left, bottom - top);
+}
+
+LessonScale LessonScale::of(const QWidget *widget) {
+    for (const QWidget *w = widget; w; w = w->parentWidget()) {
+        if (const auto *host = dynamic_cast<const Host *>(w))
+            return host->lessonScale();
+    }
+    return {};
+}
