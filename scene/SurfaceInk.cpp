@@ -4,7 +4,11 @@
 #include <QPainter>
 #include <QPainterPathStroker>
 #include <QPolygonF>
+#include <QtGlobal>
+// The browser build's Qt has no threads, and no thread pool header either.
+#if QT_CONFIG(thread)
 #include <QThreadPool>
+#endif
 
 #include <algorithm>
 
