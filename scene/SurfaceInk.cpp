@@ -4,9 +4,8 @@
 #include <QPainter>
 #include <QPainterPathStroker>
 #include <QPolygonF>
-#include <QtGlobal>
-// The browser build's Qt has no threads, and no thread pool header either.
 #if QT_CONFIG(thread)
+// A build without threads (the browser's) paints the writing in one band.
 #include <QThreadPool>
 #endif
 
