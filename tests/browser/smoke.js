@@ -84,7 +84,12 @@ function decodePng(buffer) {
     }
     previous = line;
   }
-  return { width, height, at: (x, y) => [...out.subarray((y * width + x) * 4, (y * width + x) * 4 + 3)] };
+  // A pixel by window coordinates; a fraction (a box's centre) falls to the pixel it lies in.
+  const at = (x, y) => {
+    const k = (Math.floor(y) * width + Math.floor(x)) * 4;
+    return [out[k], out[k + 1], out[k + 2]];
+  };
+  return { width, height, at };
 }
 
 function check(condition, what) {
@@ -136,7 +141,8 @@ function inkBlocks(picture, [left, top, width, height], back) {
   const executablePath = process.env.PATH.split(":").map((d) => path.join(d, "chromium")).find((f) => fs.existsSync(f));
   const browser = await chromium.launch({ executablePath, headless: true, args });
   const processes = await browser.newBrowserCDPSession();
-  const context = await browser.newContext({ viewport: { width: 1280, height: 800 }, hasTouch: true });
+  // At the lesson's designed size the page shows it at scale 1, so the places hold as they are.
+  const context = await browser.newContext({ viewport: { width: 1024, height: 687 }, hasTouch: true });
   const page = await context.newPage();
   const messages = [];
   page.on("console", (m) => messages.push(m.text()));
@@ -316,6 +322,28 @@ function inkBlocks(picture, [left, top, width, height], back) {
   const failures = messages.filter((m) => m.startsWith("page error"));
   check(failures.length === 0 && await page.locator("#failed").isHidden(),
     "the page kept running through the deep nesting " + failures.slice(0, 2).join(" "));
+
+  // A Chromebook's page (1366 x 768 less the browser's bars) shows the whole lesson, reduced
+  // and centred as the window does it.
+  await page.keyboard.press("Escape");
+  await click(places.buttons.initial);
+  await page.setViewportSize({ width: 1366, height: 657 });
+  const factor = Math.min(1366 / 1024, 657 / 687);
+  const left = Math.floor((1366 - Math.round(1024 * factor)) / 2);
+  const top = Math.floor((657 - Math.round(687 * factor)) / 2);
+  const scaled = ([x, y]) => [Math.round(left + x * factor), Math.round(top + y * factor)];
+  const chromebook = async () => decodePng(await page.screenshot());
+  const start = Date.now();
+  for (;;) {
+    const p = await chromebook();
+    if (near(p.at(...scaled(centre(places.p))), reference.at(...centre(places.p)), 16) &&
+        near(p.at(...scaled(centre(places.q))), reference.at(...centre(places.q)), 16)) break;
+    if (Date.now() - start > 10000) throw new Error("FAILED: the lesson fits a Chromebook's page " + JSON.stringify([p.width, p.height, scaled(centre(places.p)), p.at(...scaled(centre(places.p))), p.at(...scaled(centre(places.q)))]));
+    await sleep(50);
+  }
+  console.log("ok - the lesson fits a Chromebook's page, reduced and centred");
+  await page.setViewportSize({ width: 1024, height: 687 });
+  await waitFor("the lesson takes its designed size again", markersShown);
 
   // "終了" leaves the closing screen, whose button starts the lesson again.
   await click(places.buttons.end);

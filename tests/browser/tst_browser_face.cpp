@@ -16,13 +16,11 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QFontDatabase>
-#include <QLibraryInfo>
 #include <QLineEdit>
 #include <QMenu>
 #include <QRawFont>
 #include <QRegularExpression>
 #include <QTest>
-#include <QTranslator>
 
 #include <memory>
 
@@ -98,15 +96,11 @@ private slots:
         form.Command2->click();
         QTest::newRow("the window after a run of both walkers") << shownTexts(form);
 
-        QTranslator japanese;
-        QVERIFY(japanese.load(QStringLiteral("qtbase_ja"),
-                              QLibraryInfo::path(QLibraryInfo::TranslationsPath)));
-        QCoreApplication::installTranslator(&japanese);
+        // The program's own Japanese translation of Qt's texts, as the test kit sets it up.
         QStringList menu;
         const std::unique_ptr<QMenu> standard(form.Text1->createStandardContextMenu());
         for (const QAction *action : standard->actions())
             menu << action->text();
-        QCoreApplication::removeTranslator(&japanese);
         QVERIFY(menu.join(QString()).contains(QStringLiteral("コピー")));
         QTest::newRow("the Japanese menu of a text field") << menu;
 
