@@ -127,15 +127,9 @@ void Canvas::paintScene(QPainter &painter, const QRegion &clip, bool backPainted
     const qreal pixels = ratio * scale;
     bool narrowed = false;
     for (const QRect &part : clip) {
-        if (backPainted) {
-            const QRect covered = layered ? part & layerBounds_ : QRect();
-            if (!covered.isEmpty())
-                painter.drawImage(QRectF(covered), layer_,
-                                  QRectF(covered.x() * pixels - layerCorner_.x(),
-                                         covered.y() * pixels - layerCorner_.y(),
-                                         covered.width() * pixels, covered.height() * pixels));
+        // At a scale the back and the layer are painted already, in the widget's pixels.
+        if (backPainted)
             continue;
-        }
         if (part.height() >= tallRows) {
             painter.setClipRect(part);
             narrowed = true;
@@ -172,9 +166,26 @@ void Canvas::paintEvent(QPaintEvent *event) {
     // At a scale the painter keeps the clip of the paint event, in this widget's pixels: what
     // lies beneath the objects is painted there, and the layer and the objects through the
     // scale over the designed area that covers it.
+    const qreal ratio = painter.device()->devicePixelRatioF();
+    const bool layered = layerFront() < static_cast<int>(items_.size());
+    if (layered &&
+        (!layerValid_ || layer_.devicePixelRatio() != ratio || layerScale_ != scale_.factor))
+        paintStaticLayer(ratio, scale_.factor);
+    // The layer's first pixel lies on a whole device pixel of the widget: it is copied pixel
+    // for pixel, without the scale.
+    const QPointF layerAt = QPointF(scale_.origin) * ratio + QPointF(layerCorner_);
     QRegion designed;
     for (const QRect &part : event->region()) {
         paintBackground(painter, part);
+        if (layered) {
+            const QRectF device(part.x() * ratio, part.y() * ratio, part.width() * ratio,
+                                part.height() * ratio);
+            const QRectF source = device.translated(-layerAt) & QRectF(layer_.rect());
+            if (!source.isEmpty())
+                painter.drawImage(
+                    QRectF(source.translated(layerAt).topLeft() / ratio, source.size() / ratio),
+                    layer_, source);
+        }
         designed += scale_.designedArea(part);
     }
     painter.translate(scale_.origin);
