@@ -470,13 +470,15 @@ private slots:
               events, clock.elapsed(), room.seam.passes(), room.seam.beeps(), quits, finalEscapes);
         QVERIFY2(room.lesson.runs().running() == 0, context.constData());
 
-        // Hands off the mouse, away from the window, then "初期画面".
+        // Hands off the mouse, then "初期画面".
         closePopups();
         for (Qt::MouseButton button : {Qt::LeftButton, Qt::RightButton})
             if (SystemInput::held() & button)
                 SystemInput::release(&form, QPoint(-50, -50), button);
         SystemInput::click(form.Command3, form.Command3->rect().center());
-        SystemInput::move(&form, QPoint(-50, -50));
+        // Onto the map, where no control lies: whatever control the pointer was over is left,
+        // on every platform (leaving the whole window needs the platform's own leave event).
+        SystemInput::move(&form, QPoint(200, 300));
         QCoreApplication::processEvents();
         closePopups();
         QVERIFY2(room.lesson.runs().running() == 0, context.constData());

@@ -99,8 +99,9 @@ private slots:
         // The program's own Japanese translation of Qt's texts, as the test kit sets it up.
         QStringList menu;
         const std::unique_ptr<QMenu> standard(form.Text1->createStandardContextMenu());
+        // Windows writes an entry's shortcut after a tab, which only separates the two columns.
         for (const QAction *action : standard->actions())
-            menu << action->text();
+            menu << action->text().replace(QLatin1Char('\t'), QLatin1Char(' '));
         QVERIFY(menu.join(QString()).contains(QStringLiteral("コピー")));
         QTest::newRow("the Japanese menu of a text field") << menu;
 
