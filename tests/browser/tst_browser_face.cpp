@@ -114,10 +114,14 @@ private slots:
         QFETCH(QStringList, texts);
         QVERIFY(!texts.isEmpty());
         for (const QString &text : texts)
-            for (const uint c : text.toUcs4())
+            for (const uint c : text.toUcs4()) {
+                // A menu entry's tab only separates its shortcut, which is drawn on its own.
+                if (c == '\t')
+                    continue;
                 QVERIFY2(face_.supportsCharacter(c), qPrintable(QStringLiteral("U+%1 in \"%2\"")
                                                                     .arg(c, 4, 16, QLatin1Char('0'))
                                                                     .arg(text)));
+            }
     }
 
     void thePageEndsWithItsOwnText() {
