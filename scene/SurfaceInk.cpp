@@ -23,9 +23,6 @@ QPolygonF pointsOf(const std::vector<SurfaceInk::Line> &lines, std::size_t first
     return points;
 }
 
-// Bands of fewer rows cost more in setting up than they save.
-constexpr int fewestRowsPerBand = 128;
-
 } // namespace
 
 bool SurfaceInk::continuesStroke(const Line &line) const {
@@ -101,6 +98,8 @@ void SurfaceInk::paintOnto(QImage &surface, double factor) const {
         paint(painter, device);
     };
 #if QT_CONFIG(thread)
+    // Bands of fewer rows cost more in setting up than they save.
+    constexpr int fewestRowsPerBand = 128;
     static QThreadPool pool;
     const int bands = std::clamp(rows / fewestRowsPerBand, 1, std::min(pool.maxThreadCount(), 8));
     if (bands > 1) {
