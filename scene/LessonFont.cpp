@@ -22,8 +22,9 @@ void loadPackagedFace() {
     static const bool loaded = [] {
         const QString file =
             QCoreApplication::applicationDirPath() + QStringLiteral("/fonts/ipagp.ttf");
-        return !QFontDatabase::hasFamily(designedFace) &&
-               !QFontDatabase::hasFamily(designedFaceEnglish) && QFile::exists(file) &&
+        // The file first: where none is packaged (Linux), the font families are not asked for.
+        return QFile::exists(file) && !QFontDatabase::hasFamily(designedFace) &&
+               !QFontDatabase::hasFamily(designedFaceEnglish) &&
                QFontDatabase::addApplicationFont(file) >= 0;
     }();
     (void)loaded;
