@@ -111,6 +111,29 @@ void Canvas::paintStaticLayer(qreal ratio, qreal scale) {
     }
     layerScale_ = scale;
     layerValid_ = true;
+    layerOverBackValid_ = false;
+}
+
+const QImage &Canvas::layerPicture() {
+    if (backgroundInStaticLayer() || !backgroundIsBackColour())
+        return layer_;
+    if (!layerOverBackValid_) {
+        // The same blend of the same pixels as over the background in the window, done once,
+        // pixel for pixel: both pictures are read as plain pixels, without their ratio.
+        const QImage pixels(layer_.constBits(), layer_.width(), layer_.height(),
+                            layer_.bytesPerLine(), layer_.format());
+        if (layerOverBack_.size() != pixels.size())
+            layerOverBack_ = QImage(pixels.size(), QImage::Format_RGB32);
+        layerOverBack_.setDevicePixelRatio(1);
+        layerOverBack_.fill(back_);
+        {
+            QPainter painter(&layerOverBack_);
+            painter.drawImage(QPoint(0, 0), pixels);
+        }
+        layerOverBack_.setDevicePixelRatio(layer_.devicePixelRatio());
+        layerOverBackValid_ = true;
+    }
+    return layerOverBack_;
 }
 
 void Canvas::paintScene(QPainter &painter, const QRegion &clip, bool backPainted) {
@@ -125,6 +148,11 @@ void Canvas::paintScene(QPainter &painter, const QRegion &clip, bool backPainted
     // far more than it saves; as the only clip it is one plain copy. Narrowing the clip costs
     // too, so only tall rectangles get a clip of their own.
     const qreal pixels = ratio * scale;
+    const QImage &picture = layered ? layerPicture() : layer_;
+    // The layer over the back colour, on whole device pixels, covers what it is copied over
+    // exactly, as a layer painted with its background does.
+    const bool backInPicture =
+        backgroundInStaticLayer() || (&picture == &layerOverBack_ && pixels == std::floor(pixels));
     bool narrowed = false;
     for (const QRect &part : clip) {
         // At a scale the back and the layer are painted already, in the widget's pixels.
@@ -138,10 +166,10 @@ void Canvas::paintScene(QPainter &painter, const QRegion &clip, bool backPainted
             narrowed = false;
         }
         const QRect covered = layered ? part & layerBounds_ : QRect();
-        if (covered != part || !backgroundInStaticLayer())
+        if (covered != part || !backInPicture)
             paintBackground(painter, part);
         if (!covered.isEmpty())
-            painter.drawImage(QRectF(covered), layer_,
+            painter.drawImage(QRectF(covered), picture,
                               QRectF(covered.x() * pixels - layerCorner_.x(),
                                      covered.y() * pixels - layerCorner_.y(),
                                      covered.width() * pixels, covered.height() * pixels));
@@ -174,6 +202,7 @@ void Canvas::paintEvent(QPaintEvent *event) {
     // The layer's first pixel lies on a whole device pixel of the widget: it is copied pixel
     // for pixel, without the scale.
     const QPointF layerAt = QPointF(scale_.origin) * ratio + QPointF(layerCorner_);
+    const QImage &picture = layered ? layerPicture() : layer_;
     QRegion designed;
     for (const QRect &part : event->region()) {
         paintBackground(painter, part);
@@ -184,7 +213,7 @@ void Canvas::paintEvent(QPaintEvent *event) {
             if (!source.isEmpty())
                 painter.drawImage(
                     QRectF(source.translated(layerAt).topLeft() / ratio, source.size() / ratio),
-                    layer_, source);
+                    picture, source);
         }
         designed += scale_.designedArea(part);
     }

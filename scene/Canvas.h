@@ -1,5 +1,6 @@
 #pragma once
 
+#include "DesignedBox.h"
 #include "LessonScale.h"
 #include "SceneItem.h"
 #include "SceneOwner.h"
@@ -20,8 +21,9 @@
 // from there on each repaint; the objects in front of them are painted over it. The layer is
 // painted again when one of its objects changes, and when the device pixel ratio or the scale
 // the container is painted at changes.
-class Canvas : public QWidget, public SceneOwner {
+class Canvas : public QWidget, public SceneOwner, public DesignedBox {
     Q_OBJECT
+    Q_PROPERTY(QRect designedGeometry READ designedGeometry WRITE setDesignedGeometry)
 public:
     Canvas(QWidget *parent, QColor back);
 
@@ -72,18 +74,26 @@ protected:
     // Whether the background is kept in the static layer too. It is not when something that
     // changes lies beneath the layer, such as a drawing surface.
     virtual bool backgroundInStaticLayer() const { return true; }
+    // Whether the background paints nothing but the back colour just now. A layer kept apart
+    // from its background is then copied from a picture of it over that colour, instead of
+    // being blended over the background at every repaint.
+    virtual bool backgroundIsBackColour() const { return true; }
     void paintEvent(QPaintEvent *event) override;
 
 private:
     // The objects behind this index are in the static layer (none: the number of objects).
     int layerFront() const;
     void paintStaticLayer(qreal ratio, qreal scale);
+    // The picture to copy the layer from: the layer itself, or the layer over the back colour.
+    const QImage &layerPicture();
 
     QColor back_;
     LessonScale scale_;
     std::vector<std::unique_ptr<SceneItem>> items_;
     const SceneItem *layerFrontItem_ = nullptr;
     QImage layer_;
+    QImage layerOverBack_; // the layer over the back colour, when the layer lacks its background
+    bool layerOverBackValid_ = false;
     QRect layerBounds_;  // what the layer covers, in this container's pixels
     QPoint layerCorner_; // the device pixel of the container where the layer's corner lies
     qreal layerScale_ = 0;

@@ -1,6 +1,7 @@
 #include "DesignedLayout.h"
 
 #include "Canvas.h"
+#include "DesignedBox.h"
 #include "FrameBox.h"
 #include "PictureBox.h"
 
@@ -22,6 +23,19 @@ bool holdsDesignedControls(const QWidget *widget) {
            qobject_cast<const PictureBox *>(widget);
 }
 
+bool isRecorded(const QWidget *widget) {
+    if (const auto *box = dynamic_cast<const DesignedBox *>(widget))
+        return box->hasDesignedGeometry();
+    return widget->property(geometryKey).isValid();
+}
+
+void keep(QWidget *widget, const QRect &designed) {
+    if (auto *box = dynamic_cast<DesignedBox *>(widget))
+        box->setDesignedGeometry(designed);
+    else
+        widget->setProperty(geometryKey, designed);
+}
+
 void recordFont(QWidget *widget) {
     if (widget->testAttribute(Qt::WA_SetFont) && !widget->property(fontKey).isValid())
         widget->setProperty(fontKey, widget->font());
@@ -32,8 +46,8 @@ void recordChildren(QWidget *container) {
         auto *child = qobject_cast<QWidget *>(object);
         if (!child || child->isWindow())
             continue;
-        if (!child->property(geometryKey).isValid())
-            child->setProperty(geometryKey, child->geometry());
+        if (!isRecorded(child))
+            keep(child, child->geometry());
         recordFont(child);
         if (holdsDesignedControls(child))
             recordChildren(child);
@@ -70,7 +84,7 @@ void applyFont(QWidget *widget, double factor) {
 void applyChildren(QWidget *container, const LessonScale &scale) {
     for (QObject *object : container->children()) {
         auto *child = qobject_cast<QWidget *>(object);
-        if (!child || child->isWindow() || !child->property(geometryKey).isValid())
+        if (!child || child->isWindow() || !isRecorded(child))
             continue;
         applyFont(child, scale.factor);
         place(child, scale);
@@ -94,12 +108,14 @@ void apply(QWidget *host, const LessonScale &scale) {
 }
 
 QRect geometry(const QWidget *widget) {
+    if (const auto *box = dynamic_cast<const DesignedBox *>(widget))
+        return box->hasDesignedGeometry() ? box->designedGeometry() : widget->geometry();
     const QVariant kept = widget->property(geometryKey);
     return kept.isValid() ? kept.toRect() : widget->geometry();
 }
 
 void setGeometry(QWidget *widget, const QRect &designed) {
-    widget->setProperty(geometryKey, designed);
+    keep(widget, designed);
     place(widget, LessonScale::of(widget));
 }
 

@@ -51,6 +51,7 @@ protected:
     void paintBackground(QPainter &painter, const QRect &clip) const override;
     // The drawing surface lies beneath the static layer and changes with every stroke.
     bool backgroundInStaticLayer() const override { return false; }
+    bool backgroundIsBackColour() const override { return surfaceBlank_; }
     void mousePressEvent(QMouseEvent *event) override;
     void mouseMoveEvent(QMouseEvent *event) override;
     void mouseReleaseEvent(QMouseEvent *event) override;

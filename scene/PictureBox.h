@@ -1,13 +1,16 @@
 #pragma once
 
+#include "DesignedBox.h"
+
 #include <QFrame>
 
 class GraphCanvas;
 
 // A box with a sunken 3-D border 2 px wide around its inner canvas. Everything placed in the box
 // is placed on the canvas, in inner coordinates, and clipped to it.
-class PictureBox : public QFrame {
+class PictureBox : public QFrame, public DesignedBox {
     Q_OBJECT
+    Q_PROPERTY(QRect designedGeometry READ designedGeometry WRITE setDesignedGeometry)
 public:
     explicit PictureBox(QWidget *parent);
 

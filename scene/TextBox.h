@@ -1,11 +1,14 @@
 #pragma once
 
+#include "DesignedBox.h"
+
 #include <QLineEdit>
 
 // An editable one-line field with a white face and a sunken 3-D border 2 px wide. Its Left and Top
 // are single-precision values; the box stands at the nearest whole pixel.
-class TextBox : public QLineEdit {
+class TextBox : public QLineEdit, public DesignedBox {
     Q_OBJECT
+    Q_PROPERTY(QRect designedGeometry READ designedGeometry WRITE setDesignedGeometry)
 public:
     TextBox(QWidget *parent, float left, float top, int width, int height);
 
