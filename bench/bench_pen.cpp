@@ -81,10 +81,10 @@ void PenStroke(benchmark::State &state) {
     QTest::mouseClick(form.Option1[choice == 0 ? 4 : 0], Qt::LeftButton);
     QTest::mouseClick(form.Option1[choice], Qt::LeftButton);
     QWindow *window = form.windowHandle();
-    const LessonScale scale = form.lessonScale();
     // Graph-area points to window pixels at the scale.
-    auto inWindow = [&scale](QPoint graph) {
-        return (QPointF(scale.origin) + QPointF(graph + QPoint(282, 98)) * scale.factor).toPoint();
+    const double factor = form.lessonScale().factor;
+    auto inWindow = [&form, factor](QPoint graph) {
+        return form.graph()->mapTo(&form, QPointF(graph) * factor).toPoint();
     };
     PaintCounter counter;
     form.graph()->installEventFilter(&counter);
@@ -138,7 +138,7 @@ void RescaleWithWriting(benchmark::State &state) {
     }
     // Strokes of 100 moves, written in turn with the pens and erasers, across the board.
     QWindow *window = form.windowHandle();
-    const QPoint offset(282, 98);
+    const QPoint offset = form.graph()->mapTo(&form, QPoint(0, 0));
     const int choices[] = {0, 4, 2, 6, 3, 8, 11, 7};
     for (int stroke = 0; stroke < lines / movesPerLine; ++stroke) {
         QTest::mouseClick(form.Option1[choices[stroke % 8]], Qt::LeftButton);

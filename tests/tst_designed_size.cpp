@@ -17,7 +17,7 @@ namespace {
 // A stroke of each width and the eraser's cursor, as the teacher's mouse leaves them.
 void writeOnTheBoard(Form1 &form) {
     QWindow *window = form.windowHandle();
-    const QPoint graph(282, 98);
+    const QPoint graph = TestKit::graphOrigin(form);
     auto stroke = [&](std::initializer_list<QPoint> points) {
         QTest::mousePress(window, Qt::LeftButton, {}, *points.begin() + graph);
         for (auto it = points.begin() + 1; it != points.end(); ++it)

@@ -257,9 +257,11 @@ private slots:
         Form1 &f = room.form;
         QWindow *window = f.windowHandle();
         QTest::mouseClick(f.Option1[4], Qt::LeftButton); // thick red
-        QTest::mousePress(window, Qt::LeftButton, {}, QPoint(282 + 100, 98 + 330));
-        QTest::mouseMove(window, QPoint(282 + 400, 98 + 330));
-        QTest::mouseRelease(window, Qt::LeftButton, {}, QPoint(282 + 400, 98 + 330));
+        const QPoint from = TestKit::windowPoint(f, {100, 330});
+        const QPoint to = TestKit::windowPoint(f, {400, 330});
+        QTest::mousePress(window, Qt::LeftButton, {}, from);
+        QTest::mouseMove(window, to);
+        QTest::mouseRelease(window, Qt::LeftButton, {}, to);
         const QImage before = room.picture();
         for (const Screen &screen : {screens[2], screens[3], screens[1], screens[0]}) {
             f.resize(screen.client);

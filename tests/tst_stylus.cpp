@@ -45,9 +45,7 @@ private slots:
 
     void init() {
         lesson = TestKit::shownLesson(&seam);
-        QVERIFY(QTest::qWaitForWindowExposed(&form()));
-        form().resize(1920, 1080);
-        QCoreApplication::processEvents();
+        QVERIFY(TestKit::showOnTheBoard(form()));
     }
 
     void cleanup() { lesson.reset(); }

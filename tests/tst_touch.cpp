@@ -1,7 +1,6 @@
 #include "Form1.h"
 #include "GraphCanvas.h"
 #include "Lesson.h"
-#include "LessonScale.h"
 #include "ScriptedSeam.h"
 #include "TestKit.h"
 #include "TextBox.h"
@@ -44,11 +43,7 @@ class TestTouch : public QObject {
     GraphCanvas &graph() { return *form().graph(); }
     QWindow *window() { return form().windowHandle(); }
 
-    // Window pixels of a designed graph-area point at the window's scale.
-    QPoint at(QPointF graphPoint) {
-        const LessonScale s = form().lessonScale();
-        return (QPointF(s.origin) + (graphPoint + QPointF(282, 98)) * s.factor).toPoint();
-    }
+    QPoint at(QPointF graphPoint) { return TestKit::windowPoint(form(), graphPoint); }
     void holdFor(std::uint32_t ms) { seam.advance(ms); }
     // A mark on the board and a value shown, to tell whether a wipe came.
     void markTheBoard() {
@@ -71,10 +66,7 @@ private slots:
 
     void init() {
         lesson = TestKit::shownLesson(&seam);
-        QVERIFY(QTest::qWaitForWindowExposed(&form()));
-        // The board as a projector shows it.
-        form().resize(1920, 1080);
-        QCoreApplication::processEvents();
+        QVERIFY(TestKit::showOnTheBoard(form()));
     }
 
     void cleanup() { lesson.reset(); }

@@ -30,6 +30,18 @@ QPoint graphOrigin(const Form1 &form) {
     return form.graph()->mapTo(&form, QPoint(0, 0));
 }
 
+QPoint windowPoint(const Form1 &form, QPointF graphPoint) {
+    return form.graph()->mapTo(&form, graphPoint * form.lessonScale().factor).toPoint();
+}
+
+bool showOnTheBoard(Form1 &form) {
+    if (!QTest::qWaitForWindowExposed(&form))
+        return false;
+    form.resize(1920, 1080);
+    QCoreApplication::processEvents();
+    return true;
+}
+
 Rendering render(Form1 &form) {
     return Rendering(form.grab().toImage().convertToFormat(QImage::Format_RGB32),
                      graphOrigin(form));

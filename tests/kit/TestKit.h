@@ -27,6 +27,13 @@ QColor hex(unsigned rgb);
 // Where the graph area's inner top-left corner lies in the window, as the layout places it.
 QPoint graphOrigin(const Form1 &form);
 
+// The window pixel that shows a designed graph-area point at the window's present scale.
+QPoint windowPoint(const Form1 &form, QPointF graphPoint);
+
+// Waits for a shown lesson window, then makes it a projector's full screen (1920 x 1080) and
+// lets it lay itself out; false if the window never showed.
+bool showOnTheBoard(Form1 &form);
+
 // What a teacher sees: the whole client area rendered offscreen, and where the graph area lies
 // in it.
 class Rendering : public QImage {
