@@ -3,12 +3,61 @@
 #include <QPaintEvent>
 #include <QPainter>
 
+#include <QPaintEngine>
+
 #include <cassert>
 #include <cmath>
+#include <cstring>
 
 namespace {
 // From about this height on, Qt's raster engine spreads a blend over its thread pool.
 constexpr int tallRows = 64;
+
+// The image a painter paints into and where a device pixel of a picture lands in it, when
+// copying the picture's pixels straight into the image gives what drawing it opaque, one pixel
+// to one, gives: Qt's raster engine on a plain image of 32-bit pixels, the painter unclipped
+// but for the region being painted, and its transform a whole-pixel move and the picture's
+// scale. A step repaints a hundred small rectangles, and drawImage under a clip of that many
+// costs as much per rectangle as a few thousand pixels copied.
+struct DirectTarget {
+    uchar *bits = nullptr;
+    qsizetype bytesPerLine = 0;
+    QRect bounds;
+    QPoint offset;
+};
+
+DirectTarget directTarget(QPainter &painter, const QImage &picture, qreal pixels) {
+    if (pixels != std::floor(pixels) || picture.hasAlphaChannel() || picture.depth() != 32 ||
+        painter.hasClipping() || painter.opacity() != 1 ||
+        painter.compositionMode() != QPainter::CompositionMode_SourceOver)
+        return {};
+    QPaintEngine *engine = painter.paintEngine();
+    if (!engine || engine->type() != QPaintEngine::Raster || !engine->paintDevice() ||
+        engine->paintDevice()->devType() != QInternal::Image)
+        return {};
+    const auto *image = static_cast<const QImage *>(engine->paintDevice());
+    const QImage::Format format = image->format();
+    if (format != QImage::Format_RGB32 && format != QImage::Format_ARGB32_Premultiplied &&
+        format != QImage::Format_ARGB32)
+        return {};
+    const QTransform device = painter.deviceTransform();
+    if (device.type() > QTransform::TxScale || device.m11() != pixels || device.m22() != pixels ||
+        device.dx() != std::floor(device.dx()) || device.dy() != std::floor(device.dy()))
+        return {};
+    // The engine paints into this very buffer, as it took it when the painting began.
+    return {const_cast<uchar *>(image->constBits()), image->bytesPerLine(), image->rect(),
+            QPoint(int(device.dx()), int(device.dy()))};
+}
+
+// Copies the device pixels of `picture` from `source` on to `at` in the target.
+void copyInto(const DirectTarget &target, const QImage &picture, QRect source, QPoint at) {
+    const QRect placed = QRect(at, source.size()) & target.bounds;
+    source = QRect(source.topLeft() + (placed.topLeft() - at), placed.size()) & picture.rect();
+    for (int row = 0; row < source.height(); ++row)
+        std::memcpy(target.bits + (placed.y() + row) * target.bytesPerLine + placed.x() * 4,
+                    picture.constScanLine(source.y() + row) + source.x() * 4,
+                    std::size_t(source.width()) * 4);
+}
 } // namespace
 
 Canvas::Canvas(QWidget *parent, QColor back) : QWidget(parent), back_(back) {
@@ -153,11 +202,22 @@ void Canvas::paintScene(QPainter &painter, const QRegion &clip, bool backPainted
     // exactly, as a layer painted with its background does.
     const bool backInPicture =
         backgroundInStaticLayer() || (&picture == &layerOverBack_ && pixels == std::floor(pixels));
+    const DirectTarget direct = layered && backInPicture && !backPainted
+                                    ? directTarget(painter, picture, pixels)
+                                    : DirectTarget{};
     bool narrowed = false;
     for (const QRect &part : clip) {
         // At a scale the back and the layer are painted already, in the widget's pixels.
         if (backPainted)
             continue;
+        if (direct.bits && (part & layerBounds_) == part) {
+            const int p = int(pixels);
+            copyInto(direct, picture,
+                     QRect(part.x() * p - layerCorner_.x(), part.y() * p - layerCorner_.y(),
+                           part.width() * p, part.height() * p),
+                     QPoint(part.x() * p, part.y() * p) + direct.offset);
+            continue;
+        }
         if (part.height() >= tallRows) {
             painter.setClipRect(part);
             narrowed = true;
