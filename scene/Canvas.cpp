@@ -263,8 +263,23 @@ void Canvas::paintEvent(QPaintEvent *event) {
     // for pixel, without the scale.
     const QPointF layerAt = QPointF(scale_.origin) * ratio + QPointF(layerCorner_);
     const QImage &picture = layered ? layerPicture() : layer_;
+    const bool backInPicture = backgroundInStaticLayer() || &picture == &layerOverBack_;
+    const DirectTarget direct = layered && backInPicture && layerAt == layerAt.toPoint()
+                                    ? directTarget(painter, picture, ratio)
+                                    : DirectTarget{};
     QRegion designed;
     for (const QRect &part : event->region()) {
+        if (direct.bits) {
+            // Whole device pixels: the part is a rectangle of the picture, if it lies in it.
+            const int r = int(ratio);
+            const QRect device(part.x() * r, part.y() * r, part.width() * r, part.height() * r);
+            const QRect source = device.translated(-layerAt.toPoint());
+            if (picture.rect().contains(source)) {
+                copyInto(direct, picture, source, device.topLeft() + direct.offset);
+                designed += scale_.designedArea(part);
+                continue;
+            }
+        }
         paintBackground(painter, part);
         if (layered) {
             const QRectF device(part.x() * ratio, part.y() * ratio, part.width() * ratio,
