@@ -2,10 +2,8 @@
 
 #include "DesignedLayout.h"
 
-#include <QEvent>
 #include <QPainter>
 
-#include <algorithm>
 #include <cmath>
 
 namespace {
@@ -29,13 +27,6 @@ void drawSunkenBorder(QPainter &painter, const QRect &r, const QPalette &colours
         fill(x + w - 2, y + 1, 1, h - 2, colours.midlight().color());
     }
 }
-// Digits, signs, points and spaces: a run of them shows the same laid out with or without
-// OpenType shaping, and shaping is most of what writing such a text costs at every step.
-bool isPlainNumber(const QString &text) {
-    return std::all_of(text.begin(), text.end(), [](QChar c) {
-        return (c >= u'0' && c <= u'9') || c == u'.' || c == u'-' || c == u'+' || c == u' ';
-    });
-}
 } // namespace
 
 TextBox::TextBox(QWidget *parent, float left, float top, int width, int height)
@@ -50,19 +41,6 @@ TextBox::TextBox(QWidget *parent, float left, float top, int width, int height)
     setPalette(colours);
     resize(width, height);
     place();
-    connect(this, &QLineEdit::textChanged, this, &TextBox::matchShaping);
-}
-
-void TextBox::matchShaping(const QString &text) {
-    QFont shown = font();
-    const QFont::StyleStrategy strategy = shown.styleStrategy();
-    const QFont::StyleStrategy wanted =
-        isPlainNumber(text) ? QFont::StyleStrategy(strategy | QFont::PreferNoShaping)
-                            : QFont::StyleStrategy(strategy & ~QFont::PreferNoShaping);
-    if (wanted == strategy)
-        return;
-    shown.setStyleStrategy(wanted);
-    setFont(shown);
 }
 
 void TextBox::setText(const QString &text) {
@@ -100,13 +78,6 @@ void TextBox::resizeEvent(QResizeEvent *event) {
     if (textMargins().left() != margin)
         setTextMargins(margin, 0, margin, 0);
     QLineEdit::resizeEvent(event);
-}
-
-void TextBox::changeEvent(QEvent *event) {
-    // A font set from outside, as at a change of scale, keeps the shaping the text wants.
-    if (event->type() == QEvent::FontChange)
-        matchShaping(text());
-    QLineEdit::changeEvent(event);
 }
 
 void TextBox::paintEvent(QPaintEvent *event) {

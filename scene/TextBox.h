@@ -23,12 +23,9 @@ public:
 protected:
     void paintEvent(QPaintEvent *event) override;
     void resizeEvent(QResizeEvent *event) override;
-    void changeEvent(QEvent *event) override;
 
 private:
     void place();
-    // Lays out plain numbers without OpenType shaping, and every other text with it.
-    void matchShaping(const QString &text);
 
     float left_, top_;
 };
