@@ -1,9 +1,8 @@
 #include "Canvas.h"
 
+#include <QPaintEngine>
 #include <QPaintEvent>
 #include <QPainter>
-
-#include <QPaintEngine>
 
 #include <cassert>
 #include <cmath>

@@ -23,7 +23,6 @@
 // the container is painted at changes.
 class Canvas : public QWidget, public SceneOwner, public DesignedBox {
     Q_OBJECT
-    Q_PROPERTY(QRect designedGeometry READ designedGeometry WRITE setDesignedGeometry)
 public:
     Canvas(QWidget *parent, QColor back);
 

@@ -5,8 +5,7 @@
 // The designed box of a control that is placed again and again (a value box at every step of a
 // run, and the containers it is placed in), kept as a plain value. Other controls keep theirs
 // as a dynamic property, which Qt looks up by name after every property of the class and
-// announces with an event at each change; a class that derives from this one shows the same
-// value as a property of its own of that name.
+// announces with an event at each change. DesignedLayout reads and writes both kinds alike.
 class DesignedBox {
 public:
     virtual ~DesignedBox() = default;

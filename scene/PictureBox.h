@@ -10,7 +10,6 @@ class GraphCanvas;
 // is placed on the canvas, in inner coordinates, and clipped to it.
 class PictureBox : public QFrame, public DesignedBox {
     Q_OBJECT
-    Q_PROPERTY(QRect designedGeometry READ designedGeometry WRITE setDesignedGeometry)
 public:
     explicit PictureBox(QWidget *parent);
 

@@ -8,7 +8,6 @@
 // are single-precision values; the box stands at the nearest whole pixel.
 class TextBox : public QLineEdit, public DesignedBox {
     Q_OBJECT
-    Q_PROPERTY(QRect designedGeometry READ designedGeometry WRITE setDesignedGeometry)
 public:
     TextBox(QWidget *parent, float left, float top, int width, int height);
 

@@ -1,3 +1,4 @@
+#include "DesignedLayout.h"
 #include "FaceButton.h"
 #include "Form1.h"
 #include "FrameBox.h"
@@ -66,9 +67,9 @@ struct Classroom {
 
 // A widget's designed box in window coordinates: its own box plus its parents' corners.
 QRectF designedInWindow(QWidget *widget, Form1 &form) {
-    QRectF box(QPointF(0, 0), QSizeF(widget->property("designedGeometry").toRect().size()));
+    QRectF box(QPointF(0, 0), QSizeF(DesignedLayout::geometry(widget).size()));
     for (QWidget *w = widget; w && w != &form; w = w->parentWidget())
-        box.translate(w->property("designedGeometry").toRect().topLeft());
+        box.translate(DesignedLayout::geometry(w).topLeft());
     return box;
 }
 
