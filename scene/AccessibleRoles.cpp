@@ -8,11 +8,13 @@
 #include "Form1.h"
 #include "FrameBox.h"
 #include "GraphCanvas.h"
+#include "LineEditAccessible.h"
 #include "PictureBox.h"
 
 #include <QAccessible>
 #include <QAccessibleWidget>
 #include <QComboBox>
+#include <QLineEdit>
 
 namespace {
 
@@ -28,6 +30,8 @@ QAccessibleInterface *lessonInterface(const QString &, QObject *object) {
         return new QAccessibleWidget(canvas, QAccessible::Canvas);
     if (auto *combo = qobject_cast<QComboBox *>(object))
         return new ComboBoxAccessible(combo);
+    if (auto *edit = qobject_cast<QLineEdit *>(object))
+        return new LineEditAccessible(edit);
     return nullptr;
 }
 

@@ -26,27 +26,34 @@ QUERIES = ["GetTextAtOffset", "GetTextBeforeOffset", "GetTextAfterOffset"]
 FIELDS = [("時間（分）", "frame"), ("時間の値（分）", "canvas"), ("２人の差の値（m）", "canvas"),
           ("表示速度", "combo box")]
 
-# A text of more than one word, written into the speed field, and what the queries answer there:
-# the words and the blank between them each an item of their own, and "before" the item that ends
-# at or before the offset, as Qt's own answers go; at the end of the text an empty range at the
-# end, the one line throughout.
-WORDS = "20 50"
-WORD_ANSWERS = [
-    ("GetTextAtOffset", "WORD_START", 0, ("20", 0, 2)),
-    ("GetTextAtOffset", "WORD_END", 1, ("20", 0, 2)),
-    ("GetTextAtOffset", "WORD_START", 2, (" ", 2, 3)),
-    ("GetTextAtOffset", "WORD_START", 4, ("50", 3, 5)),
-    ("GetTextAtOffset", "WORD_START", 5, ("", 5, 5)),
-    ("GetTextAtOffset", "SENTENCE_START", 5, ("", 5, 5)),
-    ("GetTextAtOffset", "SENTENCE_START", 1, ("20 50", 0, 5)),
-    ("GetTextAtOffset", "CHAR", 4, ("0", 4, 5)),
-    ("GetTextAtOffset", "CHAR", 5, ("", 5, 5)),
-    ("GetTextAtOffset", "LINE_START", 5, ("20 50", 0, 5)),
-    ("GetTextBeforeOffset", "WORD_START", 5, ("50", 3, 5)),
-    ("GetTextBeforeOffset", "WORD_START", 3, (" ", 2, 3)),
-    ("GetTextBeforeOffset", "CHAR", 5, ("0", 4, 5)),
-    ("GetTextAfterOffset", "WORD_START", 0, (" ", 2, 3)),
-    ("GetTextAfterOffset", "CHAR", 4, ("", -1, -1)),
+# Texts written into the fields through AT-SPI, and what the queries answer there: the words and
+# the blank before or between them each an item of their own, and "before" the item that ends at
+# or before the offset, as Qt's own answers go; at the end of the text an empty range at the end,
+# the one line throughout. The gap's box shows its metres after a blank, as a run writes them.
+WRITTEN_ANSWERS = [
+    ("表示速度", "20 50", [
+        ("GetTextAtOffset", "WORD_START", 0, ("20", 0, 2)),
+        ("GetTextAtOffset", "WORD_END", 1, ("20", 0, 2)),
+        ("GetTextAtOffset", "WORD_START", 2, (" ", 2, 3)),
+        ("GetTextAtOffset", "WORD_START", 4, ("50", 3, 5)),
+        ("GetTextAtOffset", "WORD_START", 5, ("", 5, 5)),
+        ("GetTextAtOffset", "SENTENCE_START", 5, ("", 5, 5)),
+        ("GetTextAtOffset", "SENTENCE_START", 1, ("20 50", 0, 5)),
+        ("GetTextAtOffset", "CHAR", 4, ("0", 4, 5)),
+        ("GetTextAtOffset", "CHAR", 5, ("", 5, 5)),
+        ("GetTextAtOffset", "LINE_START", 5, ("20 50", 0, 5)),
+        ("GetTextBeforeOffset", "WORD_START", 5, ("50", 3, 5)),
+        ("GetTextBeforeOffset", "WORD_START", 3, (" ", 2, 3)),
+        ("GetTextBeforeOffset", "CHAR", 5, ("0", 4, 5)),
+        ("GetTextAfterOffset", "WORD_START", 0, (" ", 2, 3)),
+        ("GetTextAfterOffset", "CHAR", 4, ("", -1, -1)),
+    ]),
+    ("２人の差の値（m）", " 80", [
+        ("GetTextAtOffset", "WORD_START", 0, (" ", 0, 1)),
+        ("GetTextAtOffset", "WORD_END", 1, ("80", 1, 3)),
+        ("GetTextAtOffset", "SENTENCE_END", 0, (" 80", 0, 3)),
+        ("GetTextAtOffset", "WORD_START", 3, ("", 3, 3)),
+    ]),
 ]
 
 
@@ -83,9 +90,10 @@ def run_checks(pyatspi, session, calls):
         for name, field in fields:
             check_ends(calls, name, field)
             check_attribute_runs(calls, name, field)
-        speed = fields[-1][1]
-        calls.call(speed, "EditableText", "SetTextContents", "s", WORDS)
-        check_word_answers(calls, speed)
+        for name, text, answers in WRITTEN_ANSWERS:
+            field = dict(fields)[name]
+            calls.call(field, "EditableText", "SetTextContents", "s", text)
+            check_written_answers(calls, field, text, answers)
     except Hang as hang:
         check(False, str(hang))
     finally:
@@ -145,12 +153,12 @@ def check_attribute_runs(calls, name, field):
               "%s are given over %r, not the whole text" % (asked, attributes[1:]))
 
 
-def check_word_answers(calls, field):
-    check(text_of(calls, field) == WORDS, "the speed field holds %r" % text_of(calls, field))
-    for query, kind, offset, expected in WORD_ANSWERS:
+def check_written_answers(calls, field, text, answers):
+    check(text_of(calls, field) == text, "the field holds %r, not %r" % (text_of(calls, field), text))
+    for query, kind, offset, expected in answers:
         answer = calls.call(field, "Text", query, "iu", offset, BOUNDARIES.index(kind))
         check(tuple(answer) == expected, "%s(%d, %s) on %r answered %r, not %r"
-              % (query, offset, kind, WORDS, answer, expected))
+              % (query, offset, kind, text, answer, expected))
 
 
 if __name__ == "__main__":
