@@ -97,10 +97,30 @@ EXPECTED_NODES = [
     ("text", "時間の値（分）", FOCUSABLE | {"editable"}, set(), "canvas"),
     ("text", "２人の差の値（m）", FOCUSABLE | {"editable"}, set(), "canvas"),
 ] + [
+    # What is only drawn, with the words it shows: on the window, and in the graph area.
+    ("label", "学校からＡ湖まで", {"showing"}, {"focusable"}, "frame"),
+    ("label", "時間", {"showing"}, {"focusable"}, "frame"),
+    ("label", "分", {"showing"}, {"focusable"}, "frame"),
+    ("label", "Ｐさん", {"showing"}, {"focusable"}, "frame"),
+    ("label", "Ｑさん", {"showing"}, {"focusable"}, "frame"),
+    ("image", "学校からＡ湖までの道", {"showing"}, {"focusable"}, "frame"),
+] + [
+    ("label", text, {"showing"}, {"focusable"}, "canvas")
+    for text in ("Ｏ", "10 20 30 40 50 60", "(分)", "800", "1600", "2400", "3200", "(m)")
+] + [
     ("radio button", colour + " " + row, FOCUSABLE | ({"checked"} if colour + row == "赤細字" else set()),
      set() if colour + row == "赤細字" else {"checked"}, "canvas")
     for row in ("細字", "太字")
     for colour in ("赤", "黄", "青", "緑", "紫", "消しゴム")
+]
+
+# Where what is only drawn stands in the window (the top-left corner of its box, in window
+# pixels): on the window, and in the graph area, whose inside begins at (282, 98).
+DRAWN_PLACES = [
+    ("label", "学校からＡ湖まで", (8, 8)), ("label", "時間", (288, 16)), ("label", "分", (440, 16)),
+    ("label", "Ｐさん", (136, 648)), ("label", "Ｑさん", (200, 648)),
+    ("image", "学校からＡ湖までの道", (120, 108)),
+    ("label", "10 20 30 40 50 60", (282 + 155, 98 + 510)), ("label", "(m)", (282 + 30, 98 + 50)),
 ]
 
 # Where Tab takes the focus from "終了" ("次" is disabled and passed over), then the arrow key
@@ -129,6 +149,10 @@ def run_checks(pyatspi, session):
         return found[0]
 
     check_tree(pyatspi, nodes)
+    for role, name, place in DRAWN_PLACES:
+        extents = find(role, name).queryComponent().getExtents(pyatspi.WINDOW_COORDS)
+        check((extents.x, extents.y) == place,
+              "%s %r stands at %r, not where it is drawn, %r" % (role, name, (extents.x, extents.y), place))
     check_speed_box(pyatspi, find)
     check_focus_follows_tab(session, listener)
 
