@@ -1,7 +1,9 @@
 #include "LineEditAccessible.h"
 
+#include "AccessibleRoles.h"
 #include "TextItems.h"
 
+#include <QComboBox>
 #include <QFontMetricsF>
 #include <QLineEdit>
 #include <QValidator>
@@ -32,6 +34,14 @@ QString LineEditAccessible::readableText() const {
     return edit()->echoMode() == QLineEdit::Normal ? edit()->text() : QString();
 }
 
+QString LineEditAccessible::valueWithUnit() const {
+    const auto *box = qobject_cast<const QComboBox *>(edit()->parentWidget());
+    const QString unit = box && box->lineEdit() == edit()
+                             ? box->property(accessibleUnitProperty).toString()
+                             : QString();
+    return unit.isEmpty() ? QString() : QStringLiteral("%1 %2").arg(readableText(), unit);
+}
+
 int LineEditAccessible::resolved(int offset) const {
     if (offset == -2)
         return edit()->cursorPosition();
@@ -48,6 +58,8 @@ QString LineEditAccessible::text(QAccessible::Text t) const {
         else if (edit()->echoMode() != QLineEdit::NoEcho)
             text = QString(edit()->text().size(), QLatin1Char('*'));
     }
+    if (t == QAccessible::Description && text.isEmpty() && !edit()->text().isEmpty())
+        text = valueWithUnit();
     if (text.isEmpty())
         text = QAccessibleWidget::text(t);
     if (text.isEmpty() && t == QAccessible::Description)

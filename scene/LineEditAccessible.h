@@ -54,6 +54,8 @@ private:
     QLineEdit *edit() const;
     // The text a reader may have: none while the field hides what is typed.
     QString readableText() const;
+    // "50 ミリ秒" for the field of a combo box with a unit (AccessibleRoles.h); else nothing.
+    QString valueWithUnit() const;
     // The offset a query means: -2 is the caret, -1 the end of the text.
     int resolved(int offset) const;
 };

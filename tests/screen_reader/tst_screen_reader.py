@@ -150,11 +150,15 @@ def run_checks(pyatspi, session):
 
     check_tree(pyatspi, nodes)
     for role, name, place in DRAWN_PLACES:
-        extents = find(role, name).queryComponent().getExtents(pyatspi.WINDOW_COORDS)
+        found = [node for node, _ in nodes if node.getRoleName() == role and node.name == name]
+        if not found:
+            continue  # check_tree has said so
+        extents = found[0].queryComponent().getExtents(pyatspi.WINDOW_COORDS)
         check((extents.x, extents.y) == place,
               "%s %r stands at %r, not where it is drawn, %r" % (role, name, (extents.x, extents.y), place))
     check_speed_box(pyatspi, find)
     check_focus_follows_tab(session, listener)
+    check_speed_box_speaks_its_unit(listener)
 
     canvas, next_button = find("canvas", "グラフ画面"), find("push button", "次")
 
@@ -297,6 +301,49 @@ def check_focus_follows_tab(session, listener):
         except AssertionError as error:
             check(False, "%s; it went to %r" % (error, listener.focus[mark:]))
             return
+
+
+def focus_by_tab(listener, role, name):
+    for _ in range(len(TAB_ORDER) + 1):
+        mark = len(listener.focus)
+        subprocess.run(["xdotool", "key", "Tab"], check=True)
+        wait_for(lambda: listener.focus[mark:], "the focus moving with Tab")
+        settle_focus(listener)
+        if listener.focus[-1] == (role, name):
+            return
+    raise AssertionError("Tab never took the focus to %s %r" % (role, name))
+
+
+def settle_focus(listener):
+    # The focus may pass through a part on its way: wait until it has rested a moment.
+    seen = -1
+    while seen != len(listener.focus):
+        seen = len(listener.focus)
+        pump(0.3)
+
+
+def check_speed_box_speaks_its_unit(listener):
+    focus_by_tab(listener, "combo box", "表示速度")
+    # ↑ steps to the entries before 20, each heard with its unit on the field that has the typing.
+    for entry in ("10 ミリ秒", "5 ミリ秒"):
+        mark = len(listener.descriptions)
+        subprocess.run(["xdotool", "key", "Up"], check=True)
+        try:
+            wait_for(lambda: ("text", "表示速度", entry) in listener.descriptions[mark:],
+                     "%r said after Up" % entry)
+        except AssertionError as error:
+            check(False, "%s; said were %r" % (error, listener.descriptions[mark:]))
+    # The list opens on the current entry, which has the focus last.
+    mark = len(listener.focus)
+    subprocess.run(["xdotool", "key", "alt+Down"], check=True)
+    wait_for(lambda: ("list", "") in listener.focus[mark:], "the focus in the speed list")
+    settle_focus(listener)
+    check(listener.focus[-1] == ("list item", "5 ミリ秒"),
+          "the speed list opened with the focus going %r" % listener.focus[mark:])
+    mark = len(listener.focus)
+    subprocess.run(["xdotool", "key", "Escape"], check=True)
+    wait_for(lambda: ("combo box", "表示速度") in listener.focus[mark:],
+             "the focus back on the speed box")
 
 
 def act(node, name):
