@@ -4,7 +4,6 @@ failure naming what never came, never in a hang."""
 
 import os
 import subprocess
-import sys
 import time
 
 import gi
@@ -29,14 +28,15 @@ def check(condition, message):
 class Session:
     """The X server, the accessibility bus and the program, ended in the reverse order."""
 
-    def __init__(self, program):
+    def __init__(self, program, environment=None):
         self.processes = []
         self.display = self._start_x()
         os.environ["DISPLAY"] = self.display
         self._start_accessibility_bus()
         self.program = self._start(
             [program],
-            env=dict(os.environ, QT_QPA_PLATFORM="xcb", QT_LINUX_ACCESSIBILITY_ALWAYS_ON="1"),
+            env=dict(os.environ, QT_QPA_PLATFORM="xcb", QT_LINUX_ACCESSIBILITY_ALWAYS_ON="1",
+                     **(environment or {})),
         )
 
     def _start(self, command, **kwargs):
