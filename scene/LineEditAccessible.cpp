@@ -58,10 +58,10 @@ QString LineEditAccessible::text(QAccessible::Text t) const {
         else if (edit()->echoMode() != QLineEdit::NoEcho)
             text = QString(edit()->text().size(), QLatin1Char('*'));
     }
-    if (t == QAccessible::Description && text.isEmpty() && !edit()->text().isEmpty())
-        text = valueWithUnit();
     if (text.isEmpty())
         text = QAccessibleWidget::text(t);
+    if (text.isEmpty() && t == QAccessible::Description && !edit()->text().isEmpty())
+        text = valueWithUnit();
     if (text.isEmpty() && t == QAccessible::Description)
         text = edit()->placeholderText();
     return text;

@@ -11,7 +11,9 @@ class QLineEdit;
 //   a sentence at the end, and the window then hangs for good; TextItems says why);
 // - the text has one run of attributes over the whole of it. Qt reports an empty run at each
 //   offset, and a screen reader that speaks a field run by run then leaves out its last
-//   character ("8" for "80").
+//   character ("8" for "80");
+// - the field of a combo box with a unit (AccessibleRoles.h) is described by its value with the
+//   unit ("50 ミリ秒"), which ComboBoxAnnouncements announces when the entry changes.
 // It uses only the field's public interface, so it holds whatever the Qt version.
 class LineEditAccessible : public QAccessibleWidget,
                            public QAccessibleTextInterface,
