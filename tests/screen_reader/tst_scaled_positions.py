@@ -6,9 +6,12 @@
 With QT_SCALE_FACTOR=2 the window is drawn at twice its designed size on the X screen, but
 Qt 6.4's bridge to the accessibility bus reports every position in Qt's device-independent
 pixels, the drawn ones halved: for the controls whose interfaces are Qt's own (here "終了") as
-for the lesson's own (the title, the time field). The tree keeps one coordinate system, the
-designed layout; a magnifier must scale it by the factor itself. This test fails when a Qt
-version starts to report the drawn places, which is the time to look again.
+for the lesson's own (the title, the time field). Accessible interfaces give their rectangles in
+device-independent pixels, and the bridge passes them on unconverted (Qt's Windows bridge
+converts them), so the program cannot report the drawn places for the controls whose interfaces
+Qt makes. The tree keeps one coordinate system, the designed layout; a magnifier must scale it
+by the factor itself. This test fails when a Qt version starts to report the drawn places, which
+is the time to look again.
 """
 
 import subprocess
