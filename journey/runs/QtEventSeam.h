@@ -3,23 +3,19 @@
 #include "EventSeam.h"
 
 #include <QElapsedTimer>
+#include <QTimer>
 
-#include <memory>
-
-class QTimer;
-
-// The real clock and event loop: a monotonic millisecond count, and one pass of Qt's event
-// processing that sleeps on the event queue instead of spinning while nothing happens.
+// The real clock and event loop: a monotonic millisecond count, and one precise single-shot
+// timer of Qt's event loop for the wake-up, so a waiting run costs nothing until it falls due.
 class QtEventSeam : public EventSeam {
 public:
     QtEventSeam();
-    ~QtEventSeam() override;
 
     std::uint32_t tickCount() override;
-    void processEvents(int sleepLimitMs) override;
+    void wakeAfter(int ms) override;
     void beep() override;
 
 private:
     QElapsedTimer clock_;
-    std::unique_ptr<QTimer> wake_;
+    QTimer wakeUp_;
 };
