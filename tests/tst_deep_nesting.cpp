@@ -7,6 +7,7 @@
 #include "TestKit.h"
 #include "TextBox.h"
 
+#include <QCheckBox>
 #include <QComboBox>
 #include <QLineEdit>
 #include <QtTest>
@@ -32,13 +33,21 @@ struct Classroom : ScriptedLesson {
         for (const QChar c : text)
             SystemInput::key(&form(), Qt::Key(c.unicode()), Qt::NoModifier, QString(c));
     }
-    // What the window shows once the runs are over, with the focus on "終了" so that no
+    // What the window shows once the runs are over, active with the focus on "終了" so that no
     // blinking cursor tells one picture from another.
     QImage finalPicture() {
+        QApplication::setActiveWindow(&form());
         form().end->setFocus();
         return TestKit::render(form());
     }
 };
+
+// The speed typed down to "0" and the graph switched off, while the top run waits its first step.
+void unwindQuickly(Classroom &room) {
+    QCOMPARE(room.form().StepCounter, std::int16_t(600));
+    room.form().Check5->click();
+    room.typeSpeed(QStringLiteral("0"));
+}
 
 } // namespace
 
@@ -66,17 +75,18 @@ private slots:
                                 form.Text1->text() == QStringLiteral(" 50.0");
         });
         int deepestSeen = 0;
-        room.seam.whenever([] { return true; }, [&] {
-            deepestSeen = std::max(deepestSeen, room.lesson.runs().running());
-        });
-        // Once every press has come, the speed drops to nothing: the rest unwinds at once.
-        room.seam.when([&] { return room.seam.beeps() == Beyond; },
-                       [&] { room.typeSpeed(QStringLiteral("0")); });
+        room.seam.whenever(
+            [] { return true; },
+            [&] { deepestSeen = std::max(deepestSeen, room.lesson.runs().running()); });
+        // Once every press has come, the speed drops to nothing and the graph is switched off,
+        // which costs most: the rest unwinds at once.
+        room.seam.when([&] { return room.seam.beeps() == Beyond; }, [&] { unwindQuickly(room); });
 
         const QPoint centre = form.Command2->rect().center();
         for (int k = 0; k < Limit + Beyond; ++k)
             SystemInput::click(form.Command2, centre);
-        room.finish();
+        room.seam.serveUntil(
+            [&] { return room.lesson.runs().deepest() > 0 && room.lesson.runs().running() == 0; });
 
         QCOMPARE(deepestSeen, Limit);
         QCOMPARE(room.lesson.runs().deepest(), std::size_t(Limit));
@@ -92,11 +102,14 @@ private slots:
         // What one run leaves, pressed the same way.
         Classroom single;
         QVERIFY(QTest::qWaitForWindowActive(&single.form()));
-        single.setSpeed(QStringLiteral("0"));
+        single.setSpeed(QStringLiteral("20"));
+        single.seam.atPass(1, [&] { unwindQuickly(single); });
         SystemInput::click(single.form().Command2, centre);
-        single.seam.serveUntil([&] { return single.lesson.runs().deepest() == 1; });
-        single.finish();
-        QCOMPARE(room.finalPicture(), single.finalPicture());
+        single.seam.serveUntil([&] {
+            return single.lesson.runs().deepest() > 0 && single.lesson.runs().running() == 0;
+        });
+        const QImage one = single.finalPicture();
+        QCOMPARE(room.finalPicture(), one);
     }
 };
 

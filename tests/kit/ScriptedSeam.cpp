@@ -61,10 +61,10 @@ bool ScriptedSeam::runNextByPass() {
 
 void ScriptedSeam::serveUntil(const std::function<bool()> &done) {
     while (!done())
-        servePass();
+        servePass(done);
 }
 
-void ScriptedSeam::servePass() {
+void ScriptedSeam::servePass(const std::function<bool()> &done) {
     ++passes_;
     const auto untilDue = [this] { return static_cast<std::int32_t>(due_ - clock_); };
     limits_.push_back(timed_ ? std::max(untilDue(), 0) : -1);
@@ -74,7 +74,7 @@ void ScriptedSeam::servePass() {
     const int requestsBefore = requests_;
     QCoreApplication::processEvents(QEventLoop::AllEvents);
     const bool ran = runDue();
-    if (!timed_ && !ran && !runNextByPass())
+    if (!timed_ && !ran && !(done && done()) && !runNextByPass())
         qFatal("ScriptedSeam: pass %d waits for an event and nothing is scripted to come; "
                "the program would hang here",
                passes_);

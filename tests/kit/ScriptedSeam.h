@@ -14,10 +14,10 @@
 // waiting, then runs the scripted actions whose moment has come, then moves the clock on: to
 // the wake-up the runs asked for before the pass when there is one, by `passCost` ms otherwise,
 // and calls the wake-up once it is due. A run started in a pass thus waits its first delay in
-// the next one, where the next scripted action finds it. A pass that waits for an event (no wake-up asked for) with nothing due
-// runs the next action scripted by pass number, as the real queue would wake on the next event;
-// with nothing left to wake it, or after `passLimit` passes, it aborts the test instead of
-// hanging.
+// the next one, where the next scripted action finds it. A pass that waits for an event (no wake-up
+// asked for) with nothing due runs the next action scripted by pass number, as the real queue would
+// wake on the next event; with nothing left to wake it, or after `passLimit` passes, it aborts the
+// test instead of hanging.
 class ScriptedSeam : public EventSeam {
 public:
     explicit ScriptedSeam(std::uint32_t startTick = 0);
@@ -29,8 +29,8 @@ public:
 
     // Serves passes until `done` holds (tested before each pass).
     void serveUntil(const std::function<bool()> &done);
-    // One pass of the event loop.
-    void servePass();
+    // One pass of the event loop; one that waits for an event is no hang once `done` holds.
+    void servePass(const std::function<bool()> &done = {});
 
     // Runs `action` in the pass with this number (the first pass is 1).
     void atPass(int pass, std::function<void()> action);
