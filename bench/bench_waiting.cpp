@@ -7,6 +7,8 @@
 //                     The waits take in the paints, which Qt makes while it serves events.
 //   BareDelay/ms:N    200 waits of N ms with nothing to draw: the overshoot of one wait.
 //   PauseIdle         a manual run waiting at its pause of 5.0 for five seconds: CPU over wall.
+//   NestingLevel      the heap one level of nesting holds: runs pressed on top of one another
+//                     to the limit, the heap in use before and after, over the levels.
 //
 // A run at 50 takes 25 s, the whole set under a minute; pick one figure with
 // --benchmark_filter, e.g. --benchmark_filter=WholeRun/speed:20/ or --benchmark_filter=Pause.
@@ -28,6 +30,10 @@
 
 #include <chrono>
 #include <ctime>
+
+#if defined(__GLIBC__)
+#include <malloc.h>
+#endif
 
 namespace {
 
@@ -197,6 +203,41 @@ void PauseIdle(benchmark::State &state) {
         state.counters["cpu_share_pct"] = 100.0 * cpu / wall;
     }
 }
+
+// A clock that stands still and a wake-up that never comes: every run pressed stays in its
+// first wait.
+class FrozenSeam : public EventSeam {
+public:
+    std::uint32_t tickCount() override { return 0; }
+    void wakeAfter(int) override {}
+    void beep() override {}
+};
+
+#if defined(__GLIBC__)
+void NestingLevel(benchmark::State &state) {
+    FrozenSeam seam;
+    Lesson lesson(&seam);
+    lesson.quit = [] {};
+    Form1 &form = lesson.form();
+    form.Combo1->setCurrentText(QStringLiteral("20"));
+    const int levels = int(Runs::nestingLimit);
+    for (auto _ : state) {
+        // One run first, so what the first step of a run sets up once is not counted.
+        form.Command2->click();
+        const std::size_t before = mallinfo2().uordblks;
+        for (int k = 1; k < levels; ++k)
+            form.Command2->click();
+        const std::size_t after = mallinfo2().uordblks;
+        state.counters["levels"] = lesson.runs().running();
+        state.counters["bytes_per_level"] = double(after - before) / (levels - 1);
+        // Esc: every run ends at the next wake-up.
+        lesson.runs().stopAll();
+        seam.wake();
+        state.counters["left"] = lesson.runs().running();
+    }
+}
+BENCHMARK(NestingLevel)->Iterations(1);
+#endif
 
 } // namespace
 

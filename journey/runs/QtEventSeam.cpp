@@ -2,13 +2,15 @@
 
 #include <QApplication>
 
-#if defined(__linux__)
+#if defined(__EMSCRIPTEN__)
+#include <emscripten/emscripten.h>
+#elif defined(__linux__)
 #include <sys/prctl.h>
 #endif
 
 QtEventSeam::QtEventSeam() {
     clock_.start();
-#if defined(__linux__)
+#if defined(__linux__) && !defined(__EMSCRIPTEN__)
     // Each wait of a run wakes on a timer; the kernel's usual slack of 50 us on every wake-up
     // would add up over a run's 501 short waits.
     prctl(PR_SET_TIMERSLACK, 1UL, 0UL, 0UL, 0UL);
@@ -36,5 +38,10 @@ void QtEventSeam::wakeAfter(int ms) {
 }
 
 void QtEventSeam::beep() {
+#if defined(__EMSCRIPTEN__)
+    // A page has no system beep: the refusal shows on the browser's console instead.
+    emscripten_log(EM_LOG_CONSOLE, "lesson: press refused");
+#else
     QApplication::beep();
+#endif
 }

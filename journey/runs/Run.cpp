@@ -16,7 +16,8 @@ bool Run::goOn(const Window &window) {
     EventSeam &seam = window.seam;
     std::int16_t &counter = form.StepCounter;
     for (;;) {
-        const JourneyPhase phase = journeyPhases[phaseIndex_ < journeyPhases.size() ? phaseIndex_ : 0];
+        const JourneyPhase phase =
+            journeyPhases[phaseIndex_ < journeyPhases.size() ? phaseIndex_ : 0];
         const PhaseLoop loop{phase};
         switch (at_) {
         case At::Start:
