@@ -11,13 +11,16 @@
 #include "SpokenStanding.h"
 #include "StepFrame.h"
 
+#include <algorithm>
+
 bool Run::goOn(const Window &window) {
     Form1 &form = window.form;
     EventSeam &seam = window.seam;
     std::int16_t &counter = form.StepCounter;
     for (;;) {
+        // Past the last phase, the last: only the end is left to do there.
         const JourneyPhase phase =
-            journeyPhases[phaseIndex_ < journeyPhases.size() ? phaseIndex_ : 0];
+            journeyPhases[std::min<std::size_t>(phaseIndex_, journeyPhases.size() - 1)];
         const PhaseLoop loop{phase};
         switch (at_) {
         case At::Start:
@@ -45,12 +48,14 @@ bool Run::goOn(const Window &window) {
             applyStepFrame(form, stepFrame(walkers_, phase, step_, switchesOf(form)));
             window.standing.follow(walkers_, step_);
             delay_ = Delay(seam.tickCount(), displayDelay(*form.Combo1));
-            at_ = delay_.waits() ? At::Delaying : At::Pause;
-            if (delay_.waits()) {
-                seam.wakeAfter(delay_.remaining(seam.tickCount()));
-                return false;
+            if (!delay_.waits()) {
+                // No wait at all: no event is served.
+                at_ = At::Pause;
+                break;
             }
-            break;
+            at_ = At::Delaying;
+            seam.wakeAfter(delay_.remaining(seam.tickCount()));
+            return false;
         case At::Delaying:
             // Woken: by its timer, by the return of a run nested on top of it, or by Esc. The
             // clock decides, so no wait is shorter than asked.
