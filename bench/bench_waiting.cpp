@@ -71,6 +71,7 @@ public:
         real_.wake = [this] {
             ++wakes;
             woken_ = wallSeconds();
+            late += woken_ - due_;
             if (wake)
                 wake();
         };
@@ -80,20 +81,25 @@ public:
         if (woken_ > 0)
             outside += wallSeconds() - woken_;
         woken_ = 0;
+        due_ = wallSeconds() + ms / 1000.0;
         real_.wakeAfter(ms);
     }
     void beep() override { real_.beep(); }
     void reset() {
         outside = 0;
+        late = 0;
         wakes = 0;
         woken_ = wallSeconds();
     }
     double outside = 0;
+    // How much later than asked the wake-ups came, all told.
+    double late = 0;
     int wakes = 0;
 
 private:
     QtEventSeam real_;
     double woken_ = 0;
+    double due_ = 0;
 };
 
 // Serves the event loop, as the program's own does, until every run has returned.
@@ -134,6 +140,7 @@ void WholeRun(benchmark::State &state) {
         state.counters["drawing_s"] = drawing;
         state.counters["wall_vs_asked_pct"] = 100.0 * (wall - asked) / asked;
         state.counters["timer_events_per_step"] = seam.wakes / 501.0;
+        state.counters["late_ms_per_wake"] = seam.wakes ? 1000.0 * seam.late / seam.wakes : 0;
         // Faithful waits: the run lasts the asked delays plus its own steps' work, which is done
         // between the waits; what remains is what the waits overshoot.
         state.counters["steps_s"] = steps;

@@ -5,6 +5,8 @@
 #include <QElapsedTimer>
 #include <QTimer>
 
+#include <cstdint>
+
 // The real clock and event loop: a monotonic millisecond count, and one precise single-shot
 // timer of Qt's event loop for the wake-up, so a waiting run costs nothing until it falls due.
 class QtEventSeam : public EventSeam {
@@ -16,6 +18,11 @@ public:
     void beep() override;
 
 private:
+    // Starts the timer for what is left until the wake-up falls due.
+    void arm();
+
     QElapsedTimer clock_;
     QTimer wakeUp_;
+    // When the wake-up falls due: the start of that millisecond of the clock; -1: none asked.
+    std::int64_t dueMs_ = -1;
 };
