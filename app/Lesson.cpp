@@ -14,13 +14,12 @@
 
 #include <QCheckBox>
 
-#include <cstdio>
-#include <cstdlib>
+#include <QCoreApplication>
 
 void quitNow() {
-    std::fflush(nullptr);
-    // No unwinding: a run may be waiting several handlers deep, and nothing is saved.
-    std::_Exit(0);
+    // Runs wait as values, not on the call stack, so the event loop returns at once and the
+    // program unwinds as usual.
+    QCoreApplication::exit(0);
 }
 
 Lesson::Lesson(EventSeam *seam)

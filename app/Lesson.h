@@ -23,7 +23,8 @@ public:
     Runs &runs() const { return *runs_; }
     ClassroomKeys &keys() const { return *keys_; }
 
-    // What "終了" and the close box do; ends the process at once unless a test replaces it.
+    // What "終了" and the close box do; ends the program's event loop with status 0 unless a
+    // test replaces it.
     std::function<void()> quit;
 
 private:
@@ -36,5 +37,5 @@ private:
     std::unique_ptr<HeapTrimmer> trimmer_;
 };
 
-// Ends the program at once with exit status 0, from however deep inside a run's wait.
-[[noreturn]] void quitNow();
+// Ends the program's event loop with exit status 0, however many runs wait.
+void quitNow();

@@ -98,7 +98,7 @@ private slots:
         QCOMPARE(displayDelay(*room.form().Combo1), count);
 
         StepWaits waits(room);
-        room.form().Command1->click();
+        room.press(room.form().Command1);
         QCOMPARE(room.form().StepCounter, std::int16_t(99));
         QCOMPARE(room.form().Text1->text(), QStringLiteral(" 50.0"));
         if (waitMs <= 0) {

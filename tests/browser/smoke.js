@@ -306,15 +306,25 @@ function inkBlocks(picture, [left, top, width, height], back) {
   // Esc ends every run, the manual one waiting at its pause too.
   await page.keyboard.press("Escape");
 
-  // Presses far past the deepest nesting the page can carry are refused, not a crash: the
-  // runs then unwind at speed "0" and a new run still moves.
+  // An auto-clicker for a minute: every press nests one more run (the page has no system
+  // beep, so a refused press says so on the console); the runs then unwind at speed "0" and a
+  // new run still moves.
   await setSpeed("20");
   await click(places.buttons.initial);
-  for (let k = 0; k < 400; ++k) await click(places.buttons.autoPQ);
+  const pressStart = Date.now();
+  let presses = 0;
+  const [ax, ay] = centre(places.buttons.autoPQ);
+  while (Date.now() - pressStart < 60000 && presses < 5000) {
+    await page.mouse.click(origin[0] + ax, origin[1] + ay);
+    ++presses;
+  }
+  console.log(`figure - ${presses} presses nested in ${Date.now() - pressStart} ms`);
+  check(presses >= 2000, "at least 2,000 presses in a minute");
   await sleep(1000);
+  check(!messages.some((m) => m.includes("lesson: press refused")), "no press refused below the limit");
   await setSpeed("0");
-  await waitFor("hundreds of nested runs unwind and end with both walkers at the lake",
-    (p) => at(pTop(p), places.tops.lakeP) && at(qTop(p), places.tops.lakeQ), 30000);
+  await waitFor("thousands of nested runs unwind and end with both walkers at the lake",
+    (p) => at(pTop(p), places.tops.lakeP) && at(qTop(p), places.tops.lakeQ), 120000);
   await setSpeed("5");
   await click(places.buttons.autoP);
   await waitFor("a run started afterwards moves", (p) => pTop(p) < places.tops.start - 20 &&
