@@ -58,6 +58,7 @@ void Runs::run(Walkers walkers, Pace pace) {
             [this, walkers, pace, phase, &self](int i) {
                 applyStepFrame(form_, stepFrame(walkers, phase, i, switchesOf(form_)));
                 standing_.follow(walkers, i);
+                emit form_.stepShown(walkers, i);
                 Delay(seam_, displayDelay(*form_.Combo1), &self);
                 if (pace == Pace::Manual && !self.stopped()) {
                     // Only where the run will wait: the pause at 0.0, and one after an early
