@@ -29,7 +29,8 @@ SidePanelControl::SidePanelControl(Form1 &form) : form_(form) {
     button_->show();
     // After the lesson's last stop; the panel's controls follow the button.
     QWidget::setTabOrder(form.Check7[1], button_);
-    connect(button_, &QPushButton::clicked, this, [this](bool on) { setOpen(on); });
+    // Toggled, not clicked: a screen reader's toggle action sets the button without a click.
+    connect(button_, &QPushButton::toggled, this, &SidePanelControl::setOpen);
 
     // No browser takes F8 for itself, and a teacher finds it beside F11 on every keyboard.
     auto *key = new QShortcut(QKeySequence(Qt::Key_F8), &form);
@@ -81,12 +82,12 @@ void SidePanelControl::makePanel() {
 }
 
 void SidePanelControl::setOpen(bool open) {
-    button_->setChecked(open);
     if (open == open_)
         return;
     if (open && !panel_)
         makePanel();
     open_ = open;
+    button_->setChecked(open);
     const int extra = int(std::lround(SidePanel::designedWidth * form_.lessonScale().factor));
     form_.setShownWidth(open ? SidePanel::shownWidth : LessonScale::designedWidth);
     if (open) {

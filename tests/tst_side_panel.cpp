@@ -104,6 +104,9 @@ private slots:
         QVERIFY(!control.isOpen());
         QVERIFY(!control.panel()->isVisibleTo(&room.form()));
         QCOMPARE(room.form().shownWidth(), 1024);
+        // A screen reader toggles the button without clicking it.
+        control.button()->toggle();
+        QVERIFY(control.isOpen());
     }
 
     void theKeyOpensAndClosesIt() {
