@@ -139,27 +139,43 @@ private slots:
         }
     }
 
-    void aWindowWithoutRoomIsScaledToFitAndCtrl0GivesTheDesignedWhole() {
-        // The offscreen screen has no room for a wider window: the lesson and panel share the
-        // window as it is.
+    void ctrl0GivesTheDesignedWholeWithThePanelOpen() {
         auto lesson = TestKit::shownLesson();
         Form1 &f = lesson->form();
         QVERIFY(QTest::qWaitForWindowExposed(&f));
-        f.resize(1221, 687);
-        QTRY_COMPARE(f.size(), QSize(1221, 687));
         lesson->sidePanel().setOpen(true);
-        QCOMPARE(f.size(), QSize(1221, 687));
-        QCOMPARE(f.lessonScale(), LessonScale::fit(QSize(1221, 687), 1221));
-        QCOMPARE(f.lessonScale().factor, 1.0);
-        QCOMPARE(lesson->sidePanel().panel()->geometry(), QRect(1024, 0, 197, 687));
         f.resize(900, 500);
         QTRY_COMPARE(f.size(), QSize(900, 500));
+        // Lesson and panel are reduced together to fit the window.
+        QCOMPARE(f.lessonScale(), LessonScale::fit(QSize(900, 500), 1221));
         QTest::keyClick(&f, Qt::Key_0, Qt::ControlModifier);
         QTRY_COMPARE(f.size(), QSize(1221, 687));
+        QCOMPARE(f.lessonScale().factor, 1.0);
+        QCOMPARE(lesson->sidePanel().panel()->geometry(), QRect(1024, 0, 197, 687));
         lesson->sidePanel().setOpen(false);
         QTest::keyClick(&f, Qt::Key_0, Qt::ControlModifier);
         QTRY_COMPARE(f.size(), QSize(1024, 687));
         QCOMPARE(f.lessonScale().factor, 1.0);
+    }
+
+    void aFingerOpensThePanelAndTicksItsSwitches() {
+        std::unique_ptr<QPointingDevice> finger(
+            QTest::createTouchDevice(QInputDevice::DeviceType::TouchScreen));
+        auto lesson = TestKit::shownLesson();
+        Form1 &f = lesson->form();
+        QVERIFY(QTest::qWaitForWindowExposed(&f));
+        auto tap = [&](QWidget *widget, QPoint at) {
+            const QPoint inWindow = widget->mapTo(&f, at);
+            QTest::touchEvent(f.windowHandle(), finger.get()).press(0, inWindow);
+            QTest::touchEvent(f.windowHandle(), finger.get()).release(0, inWindow);
+        };
+        FaceButton *button = lesson->sidePanel().button();
+        tap(button, button->rect().center());
+        QTRY_VERIFY(lesson->sidePanel().isOpen());
+        QCheckBox *predict = lesson->sidePanel().panel()->predictSwitch;
+        tap(predict, QPoint(predict->height() / 2, predict->height() / 2));
+        QTRY_VERIFY(predict->isChecked());
+        QVERIFY(lesson->sidePanel().table().predicting());
     }
 
     // At every five-minute mark of every kind of run the table's row says what the graph says
