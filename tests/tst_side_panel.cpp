@@ -381,7 +381,11 @@ private slots:
             const QList<QAccessibleInterface *> heads =
                 cell->tableCellInterface()->columnHeaderCells();
             QCOMPARE(heads.size(), 1);
-            QCOMPARE(heads.first()->text(QAccessible::Name), headings[c]);
+            const QString heading = heads.first()->text(QAccessible::Name);
+            // Qt makes the heading's interface afresh for each asking and leaves it to the caller.
+            for (QAccessibleInterface *head : heads)
+                QAccessible::deleteAccessibleInterface(QAccessible::uniqueId(head));
+            QCOMPARE(heading, headings[c]);
         }
         QCOMPARE(name(panel.formulas->formula(Stretch::PFirstWalk)),
                  QStringLiteral("Ｐさん y = 80x（0 ≦ x ≦ 20）分速 80 m"));
