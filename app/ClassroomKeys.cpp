@@ -154,7 +154,8 @@ void ClassroomKeys::toggleFullScreen() {
 void ClassroomKeys::designedSize() {
     if (form_.isFullScreen() || form_.isMaximized())
         form_.showNormal();
-    form_.resize(LessonScale::designedWidth, LessonScale::designedHeight);
+    // With the side panel open, its width comes on top of the lesson's.
+    form_.resize(form_.shownWidth(), LessonScale::designedHeight);
 }
 
 void ClassroomKeys::pressNext() {

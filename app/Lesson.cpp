@@ -10,6 +10,7 @@
 #include "Pen.h"
 #include "QtEventSeam.h"
 #include "Runs.h"
+#include "SidePanelControl.h"
 #include "Switches.h"
 
 #include <QCheckBox>
@@ -32,6 +33,7 @@ Lesson::Lesson(EventSeam *seam)
     pen_ = std::make_unique<Pen>(f);
     InitialScreen(f);
     keys_ = std::make_unique<ClassroomKeys>(f, *runs_);
+    sidePanel_ = std::make_unique<SidePanelControl>(f);
     // A finger held on the graph area is timed by the runs' clock.
     f.graph()->setClock([this] { return seam_->tickCount(); });
 #if defined(__GLIBC__)

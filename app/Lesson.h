@@ -9,6 +9,7 @@ class Form1;
 class HeapTrimmer;
 class Pen;
 class Runs;
+class SidePanelControl;
 
 // Start-up and wiring: builds the window, connects each control's events to the handlers of the
 // subsystem they belong to, and runs the window's Load (axes, then the initial screen).
@@ -22,6 +23,7 @@ public:
     EventSeam &seam() const { return *seam_; }
     Runs &runs() const { return *runs_; }
     ClassroomKeys &keys() const { return *keys_; }
+    SidePanelControl &sidePanel() const { return *sidePanel_; }
 
     // What "終了" and the close box do; ends the program's event loop with status 0 unless a
     // test replaces it.
@@ -34,6 +36,7 @@ private:
     std::unique_ptr<Runs> runs_;
     std::unique_ptr<Pen> pen_;
     std::unique_ptr<ClassroomKeys> keys_;
+    std::unique_ptr<SidePanelControl> sidePanel_;
     std::unique_ptr<HeapTrimmer> trimmer_;
 };
 

@@ -15,7 +15,8 @@ FaceButton::FaceButton(const QString &caption, QColor face, QWidget *parent)
 void FaceButton::paintEvent(QPaintEvent *) {
     QPainter painter(this);
     const QBrush fill(face_);
-    const bool down = isDown();
+    // A button that stays in (a switch such as the side panel's) shows pressed while it is on.
+    const bool down = isDown() || isChecked();
     // The edge and the focus mark are drawn in designed pixels through the lesson's scale; the
     // caption in the button's font, which is scaled already.
     const QSizeF stretch = DesignedLayout::stretch(this);

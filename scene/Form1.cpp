@@ -364,7 +364,13 @@ void Form1::nameForScreenReaders() {
 
 void Form1::resizeEvent(QResizeEvent *event) {
     Canvas::resizeEvent(event);
-    applyScale(LessonScale::fit(event->size()));
+    applyScale(LessonScale::fit(event->size(), shownWidth_));
+}
+
+void Form1::setShownWidth(int designedWidth) {
+    shownWidth_ = designedWidth;
+    setMinimumSize(LessonScale::minimumClient(designedWidth));
+    applyScale(LessonScale::fit(size(), designedWidth));
 }
 
 void Form1::applyScale(const LessonScale &scale) {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "Canvas.h"
+#include "JourneyModel.h"
 
 #include <array>
 #include <cstdint>
@@ -96,9 +97,20 @@ public:
 
     LessonScale lessonScale() const override { return itemScale(); }
 
+    // The designed width the window scales to fit: the lesson's own 1024, or more with the side
+    // panel open beside it.
+    int shownWidth() const { return shownWidth_; }
+    void setShownWidth(int designedWidth);
+
 signals:
     // The window's close box was used (the application ends the program).
     void onClose();
+
+    // What the display has just shown, for what follows it beside the lesson (the side panel's
+    // table): a run's step, the instant graph's lines, and the initial screen of every reset.
+    void stepShown(Walkers walkers, int step);
+    void graphDrawn();
+    void screenReset();
 
 protected:
     void closeEvent(QCloseEvent *event) override;
@@ -112,4 +124,6 @@ private:
     void setTabOrder();
     void nameForScreenReaders();
     void applyScale(const LessonScale &scale);
+
+    int shownWidth_ = LessonScale::designedWidth;
 };

@@ -31,4 +31,5 @@ void InitialScreen(Form1 &form) {
     park(*form.Line10, graphQ);
     park(*form.Line11, graphP2);
     park(*form.Line12, graphP3);
+    emit form.screenReset();
 }

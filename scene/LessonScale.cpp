@@ -5,20 +5,19 @@
 #include <algorithm>
 #include <cmath>
 
-LessonScale LessonScale::fit(QSize client) {
+LessonScale LessonScale::fit(QSize client, int designed) {
     LessonScale scale;
-    scale.factor = std::max(smallest, std::min(client.width() / double(designedWidth),
+    scale.factor = std::max(smallest, std::min(client.width() / double(designed),
                                                client.height() / double(designedHeight)));
-    const int width = int(std::lround(designedWidth * scale.factor));
+    const int width = int(std::lround(designed * scale.factor));
     const int height = int(std::lround(designedHeight * scale.factor));
     scale.origin = QPoint(std::max(0, (client.width() - width) / 2),
                           std::max(0, (client.height() - height) / 2));
     return scale;
 }
 
-QSize LessonScale::minimumClient() {
-    return QSize(int(std::ceil(designedWidth * smallest)),
-                 int(std::ceil(designedHeight * smallest)));
+QSize LessonScale::minimumClient(int width) {
+    return QSize(int(std::ceil(width * smallest)), int(std::ceil(designedHeight * smallest)));
 }
 
 int LessonScale::edgeX(double x) const {

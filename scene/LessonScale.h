@@ -18,10 +18,11 @@ struct LessonScale {
     double factor = 1;
     QPoint origin;
 
-    // The largest scale at which the whole layout fits the client area, but not below `smallest`.
-    static LessonScale fit(QSize client);
-    // The client size below which the layout would be cut off.
-    static QSize minimumClient();
+    // The largest scale at which the whole layout, `width` designed pixels wide (the lesson's own
+    // or wider with what stands beside it), fits the client area, but not below `smallest`.
+    static LessonScale fit(QSize client, int width = designedWidth);
+    // The client size below which a layout `width` designed pixels wide would be cut off.
+    static QSize minimumClient(int width = designedWidth);
 
     bool isIdentity() const { return factor == 1 && origin.isNull(); }
     bool operator==(const LessonScale &other) const = default;

@@ -3,6 +3,7 @@
 #include "Lesson.h"
 #include "Runs.h"
 #include "ScriptedSeam.h"
+#include "SidePanelControl.h"
 #include "TestKit.h"
 
 #include <QCheckBox>
@@ -35,7 +36,8 @@ void writeOnTheBoard(Form1 &form) {
 } // namespace
 
 // At the designed client size the lesson shows exactly what it showed before it could scale: each
-// picture is compared pixel for pixel with one rendered by the earlier program.
+// picture is compared pixel for pixel with one rendered by the earlier program, everywhere but
+// in the box of the side panel's button, which lies in empty background of the layout.
 class TestDesignedSize : public QObject {
     Q_OBJECT
 
@@ -79,16 +81,23 @@ private slots:
         QCoreApplication::processEvents();
         const QImage seen = TestKit::render(form);
         const QImage expected = reference(name);
-        if (seen != expected)
-            keep(seen, name);
         QCOMPARE(seen.size(), expected.size());
-        if (seen != expected) {
-            for (int y = 0; y < seen.height(); ++y)
-                for (int x = 0; x < seen.width(); ++x)
-                    if (seen.pixel(x, y) != expected.pixel(x, y))
-                        QFAIL(qPrintable(
-                            QStringLiteral("first differing pixel at (%1, %2)").arg(x).arg(y)));
+        const QRect button = SidePanelControl::designedButtonBox;
+        bool buttonShows = false;
+        for (int y = 0; y < seen.height(); ++y) {
+            for (int x = 0; x < seen.width(); ++x) {
+                if (button.contains(x, y)) {
+                    buttonShows = buttonShows || seen.pixel(x, y) != expected.pixel(x, y);
+                    continue;
+                }
+                if (seen.pixel(x, y) != expected.pixel(x, y)) {
+                    keep(seen, name);
+                    QFAIL(qPrintable(
+                        QStringLiteral("first differing pixel at (%1, %2)").arg(x).arg(y)));
+                }
+            }
         }
+        QVERIFY2(buttonShows, "the side panel's button is not drawn");
     }
 };
 

@@ -17,6 +17,8 @@
 #include "Lesson.h"
 #include "Runs.h"
 #include "ScriptedLesson.h"
+#include "SidePanel.h"
+#include "SidePanelControl.h"
 #include "SystemInput.h"
 #include "TestKit.h"
 #include "TextBox.h"
@@ -112,8 +114,9 @@ class Pupil {
 public:
     Pupil(ScriptedLesson &room, std::uint64_t seed) : room_(room), random_(seed) {
         Form1 &f = room.form();
-        buttons_ = {f.end,      f.Command3, f.Command1, f.Command2,
-                    f.Command4, f.Command5, f.Command6, f.Command7};
+        buttons_ = {f.end,      f.Command3, f.Command1,
+                    f.Command2, f.Command4, f.Command5,
+                    f.Command6, f.Command7, room.lesson.sidePanel().button()};
         for (QCheckBox *box : f.indicatorSwitches())
             switches_.push_back(box);
         switches_.push_back(f.Check7[0]);
@@ -157,9 +160,10 @@ public:
         } else if (pick < 80) {
             key(Qt::Key_C, Qt::ControlModifier, "Ctrl+C");
         } else if (pick < 84) {
-            const Qt::Key keys[] = {
-                Qt::Key_Return,    Qt::Key_Enter,  Qt::Key_Space, Qt::Key_Tab,  Qt::Key_Backtab,
-                Qt::Key_Backspace, Qt::Key_Delete, Qt::Key_Left,  Qt::Key_Down, Qt::Key_F4};
+            const Qt::Key keys[] = {Qt::Key_Return, Qt::Key_Enter,   Qt::Key_Space,
+                                    Qt::Key_Tab,    Qt::Key_Backtab, Qt::Key_Backspace,
+                                    Qt::Key_Delete, Qt::Key_Left,    Qt::Key_Down,
+                                    Qt::Key_F4,     Qt::Key_F8};
             const Qt::Key k = keys[pickIndex(std::size(keys))];
             key(k, k == Qt::Key_Enter ? Qt::KeypadModifier : Qt::NoModifier, "a key");
         } else if (pick < 88) {
@@ -312,8 +316,10 @@ private:
     std::deque<QString> log_;
 };
 
-// The controls that can take the focus, in the same order in any window.
-std::vector<QWidget *> focusable(Form1 &form) {
+// The controls that can take the focus, in the same order in any window: the side panel's last,
+// once it has been made.
+std::vector<QWidget *> focusable(Lesson &lesson) {
+    Form1 &form = lesson.form();
     std::vector<QWidget *> controls = {form.end,      form.Text1,     form.Combo1,   form.Command3,
                                        form.Command1, form.Command2,  form.Command4, form.Command5,
                                        form.Command6, form.Command7,  form.graph(),  form.Text2,
@@ -322,15 +328,20 @@ std::vector<QWidget *> focusable(Form1 &form) {
         controls.push_back(box);
     for (QRadioButton *option : form.Option1)
         controls.push_back(option);
+    controls.push_back(lesson.sidePanel().button());
+    if (const SidePanel *panel = lesson.sidePanel().panel()) {
+        for (QWidget *stop : panel->focusStops())
+            controls.push_back(stop);
+    }
     return controls;
 }
 
 // Where the focus is, as an index into focusable(); -1 for nowhere in the window.
-int focusIndex(Form1 &form) {
+int focusIndex(Lesson &lesson) {
     QWidget *focus = QApplication::focusWidget();
-    if (focus == form.Combo1->lineEdit())
-        focus = form.Combo1;
-    const std::vector<QWidget *> controls = focusable(form);
+    if (focus == lesson.form().Combo1->lineEdit())
+        focus = lesson.form().Combo1;
+    const std::vector<QWidget *> controls = focusable(lesson);
     const auto at = std::find(controls.begin(), controls.end(), focus);
     return at == controls.end() ? -1 : int(at - controls.begin());
 }
@@ -495,7 +506,7 @@ private slots:
         QApplication::setActiveWindow(&form);
         QVERIFY(QTest::qWaitForWindowActive(&form));
         const QImage picture = TestKit::render(form);
-        const int focus = focusIndex(form);
+        const int focus = focusIndex(room.lesson);
         const QImage writing = form.graph()->surface();
         const QPoint origin = TestKit::graphOrigin(form);
 
@@ -509,13 +520,20 @@ private slots:
         g.Text1->setText(form.Text1->text());
         g.Text2->setText(form.Text2->text());
         g.Text3->setText(form.Text3->text());
+        // The side panel as the pupil left it, its table emptied by the reset either way.
+        SidePanelControl &panel = fresh.lesson.sidePanel();
+        panel.setOpen(room.lesson.sidePanel().isOpen());
+        if (const SidePanel *left = room.lesson.sidePanel().panel(); left && panel.panel()) {
+            panel.panel()->predictSwitch->setChecked(left->predictSwitch->isChecked());
+            panel.panel()->allFormulasSwitch->setChecked(left->allFormulasSwitch->isChecked());
+        }
         g.show();
         QApplication::setActiveWindow(&g);
         QVERIFY(QTest::qWaitForWindowActive(&g));
         // The focus shows as it does in the window: with its frame once keys have moved it.
         g.setAttribute(Qt::WA_KeyboardFocusChange, form.testAttribute(Qt::WA_KeyboardFocusChange));
         if (focus >= 0)
-            focusable(g)[focus]->setFocus();
+            focusable(fresh.lesson)[focus]->setFocus();
         else if (QWidget *focused = QApplication::focusWidget())
             focused->clearFocus();
         InitialScreen(g);

@@ -8,6 +8,7 @@
 #include "SceneLabel.h"
 #include "SceneLine.h"
 #include "SceneShape.h"
+#include "SidePanelControl.h"
 #include "TestKit.h"
 #include "TextBox.h"
 
@@ -356,9 +357,11 @@ private slots:
         QVERIFY(QTest::qWaitForWindowActive(&f));
         QCOMPARE(QApplication::focusWidget(), static_cast<QWidget *>(f.end));
         const std::vector<QWidget *> expected = {
-            f.Text1,      f.Combo1, f.Command3, f.Check1,   f.Check2,    f.Check3,    f.Check4,
-            f.Check5,     f.Check6, f.Command1, f.Command2, f.Command4,  f.Command5,  f.graph(),
-            f.Option1[0], f.Text3,  f.Text2,    f.Command7, f.Check7[0], f.Check7[1], f.end};
+            f.Text1, f.Combo1, f.Command3, f.Check1, f.Check2, f.Check3, f.Check4, f.Check5,
+            f.Check6, f.Command1, f.Command2, f.Command4, f.Command5, f.graph(), f.Option1[0],
+            f.Text3, f.Text2, f.Command7, f.Check7[0], f.Check7[1],
+            // The side panel's button comes after the lesson's own last stop.
+            lesson->sidePanel().button(), f.end};
         for (QWidget *next : expected) {
             QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
             QWidget *focus = QApplication::focusWidget();

@@ -22,4 +22,5 @@ void instantGraph(Form1 &form) {
                 setEnds(*form.Line10, graphLineQ(i));
         });
     }
+    emit form.graphDrawn();
 }

@@ -47,6 +47,7 @@ bool Run::goOn(const Window &window) {
             step_ = counter;
             applyStepFrame(form, stepFrame(walkers_, phase, step_, switchesOf(form)));
             window.standing.follow(walkers_, step_);
+            emit form.stepShown(walkers_, step_);
             delay_ = Delay(seam.tickCount(), displayDelay(*form.Combo1));
             if (!delay_.waits()) {
                 // No wait at all: no event is served.

@@ -3,6 +3,7 @@
 // and the journey model.
 //   browser_reference FACE.ttf OUT.png OUT.json
 
+#include "DesignedLayout.h"
 #include "FaceButton.h"
 #include "Form1.h"
 #include "GraphCanvas.h"
@@ -11,8 +12,11 @@
 #include "LessonFont.h"
 #include "SceneLabel.h"
 #include "SceneShape.h"
+#include "SidePanel.h"
+#include "SidePanelControl.h"
 #include "TestKit.h"
 #include "TextBox.h"
+#include "ValueTable.h"
 
 #include <QApplication>
 #include <QComboBox>
@@ -69,7 +73,15 @@ int main(int argc, char *argv[]) {
                              {"firstPause", PTop(FirstWalk.first - 50)},
                              {"lakeP", PTop(SecondWalk.last)},
                              {"lakeQ", QTop(SecondWalk.last)}}},
+        // The side panel and its table as designed, in window coordinates.
+        {"shownWidth", SidePanel::shownWidth},
+        {"panel", box(SidePanel::designedBox.x(), SidePanel::designedBox.y(),
+                      SidePanel::designedBox.width(), SidePanel::designedBox.height())},
     };
+    lesson->sidePanel().setOpen(true);
+    const QRect table = DesignedLayout::geometry(lesson->sidePanel().panel()->values)
+                            .translated(SidePanel::designedBox.topLeft());
+    places.insert("panelTable", box(table.x(), table.y(), table.width(), table.height()));
     QFile json(QString::fromLocal8Bit(argv[3]));
     if (!json.open(QIODevice::WriteOnly))
         return 5;

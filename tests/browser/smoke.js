@@ -355,6 +355,22 @@ function inkBlocks(picture, [left, top, width, height], back) {
   await page.setViewportSize({ width: 1024, height: 687 });
   await waitFor("the lesson takes its designed size again", markersShown);
 
+  // F8 opens the side panel beside the lesson: the page is the window's whole screen, so the
+  // lesson and the panel (1221 x 687 together) are reduced to fit it, and the table stands white
+  // on the panel's back colour. F8 again gives the lesson its page back.
+  await page.keyboard.press("F8");
+  const shared = Math.min(1024 / places.shownWidth, 1);
+  const shareTop = Math.floor((687 - Math.round(687 * shared)) / 2);
+  const inPanel = ([x, y]) => [Math.round(x * shared), Math.round(shareTop + y * shared)];
+  const table = places.panelTable;
+  const margin = inPanel([places.panel[0] + 2, table[1] + table[3] / 2]);
+  const cell = inPanel([table[0] + table[2] - 10, table[1] + table[3] - 10]);
+  await waitFor("F8 opens the side panel, the lesson and panel reduced to fit the page",
+    (p) => near(p.at(...margin), [192, 255, 192], 8) && near(p.at(...cell), [255, 255, 255], 8) &&
+      near(p.at(...inPanel(centre(places.p))), reference.at(...centre(places.p)), 16));
+  await page.keyboard.press("F8");
+  await waitFor("F8 closes it again", markersShown);
+
   // "終了" leaves the closing screen, whose button starts the lesson again.
   await click(places.buttons.end);
   await page.locator("#ended").waitFor({ state: "visible", timeout: 5000 });

@@ -15,7 +15,7 @@ import subprocess
 import sys
 
 from accessibility_session import (FAILURES, PATIENCE, Session, check, lesson_nodes, pump,
-                                   wait_for)
+                                   wait_for, walk)
 
 
 def main():
@@ -90,6 +90,7 @@ EXPECTED_NODES = [
     ("check box", "時間の値", FOCUSABLE, {"checked"}, "frame"),
     ("check box", "グラフ表示 Ｐさん", FOCUSABLE, {"checked"}, "frame"),
     ("check box", "グラフ表示 Ｑさん", FOCUSABLE | {"checked"}, set(), "frame"),
+    ("check box", "表と式のパネル", FOCUSABLE, {"checked"}, "frame"),
     ("text", "時間（分）", FOCUSABLE | {"editable"}, set(), "frame"),
     ("combo box", "表示速度", FOCUSABLE | {"expandable"}, set(), "frame"),
     ("text", "表示速度", FOCUSABLE | {"editable"}, set(), "combo box"),
@@ -134,7 +135,7 @@ TAB_ORDER = [
     ("push button", "Ｐさん（手動）"), ("push button", "Ｐさん・Ｑさん（手動）"),
     ("canvas", "グラフ画面"), ("radio button", "赤 細字"), ("text", "２人の差の値（m）"),
     ("text", "時間の値（分）"), ("push button", "グラフ表示"), ("check box", "グラフ表示 Ｐさん"),
-    ("check box", "グラフ表示 Ｑさん"),
+    ("check box", "グラフ表示 Ｑさん"), ("check box", "表と式のパネル"),
 ]
 
 
@@ -189,6 +190,8 @@ def run_checks(pyatspi, session):
           "the automatic run said %r, not only its end once on each object" % spoken)
     check(canvas.description == arrived and next_button.description == arrived,
           "after the automatic run: %r and %r" % (canvas.description, next_button.description))
+    # The application is the root of the tree walked.
+    check_table_of_values(pyatspi, nodes[0][0], find)
 
     # A manual run of both walkers at speed 0, with the value boxes of the graph area written at
     # every step: the first wait is at 5.0.
@@ -260,6 +263,33 @@ def check_tree(pyatspi, nodes):
             named.setdefault(node.name, []).append(node.getRoleName())
     for name, roles_named in named.items():
         check(len(roles_named) == 1, "%r names %s" % (name, roles_named))
+
+
+def check_table_of_values(pyatspi, app, find):
+    """The side panel opened after a whole run: its controls by name, and the 15-minute row
+    read cell by cell with each cell's column."""
+    toggle = find("check box", "表と式のパネル")
+    act(toggle, "Toggle")
+    wait_for(lambda: "checked" in states_of(pyatspi, toggle), "the side panel open")
+
+    def panel_nodes():
+        return [node for node, _ in walk(app)
+                if node.getRoleName() == "table" and node.name == "表"]
+
+    wait_for(lambda: len(panel_nodes()) == 1, "the table of values in the accessible tree")
+    table = panel_nodes()[0]
+    names = {(node.getRoleName(), node.name) for node, _ in walk(app)}
+    for role, name in (("check box", "予想"), ("check box", "式をすべて表示")):
+        check((role, name) in names, "the side panel has no %s %r" % (role, name))
+    check("showing" in states_of(pyatspi, table), "the table of values is not showing")
+    cells = table.queryTable()
+    row = [cells.getAccessibleAt(3, column).name for column in range(4)]
+    check(row == ["15", "1200", "960", "240"], "the 15-minute row reads %r" % row)
+    headings = [cells.getColumnHeader(column).name for column in range(4)]
+    check(headings == ["時間 x（分）", "Ｐさん y（m）", "Ｑさん y（m）", "２人の差（m）"],
+          "the columns are headed %r" % headings)
+    act(toggle, "Toggle")
+    wait_for(lambda: "checked" not in states_of(pyatspi, toggle), "the side panel closed")
 
 
 def check_speed_box(pyatspi, find):
