@@ -7,6 +7,7 @@ class Form1;
 class QLineEdit;
 class QWidget;
 class Runs;
+class StoryTime;
 
 // Every key the lesson answers on top of the controls' own, in one place:
 // - PageDown, which a presenter remote sends, presses "次" while it is enabled;
@@ -26,6 +27,14 @@ public:
     // What Esc does; true when it ended runs or a composition, or left the full screen.
     bool escape();
 
+    // The keys that move through the story's time: ← and PageUp to the mark before, → to the
+    // mark after (and PageDown, where "次" cannot be pressed), Home and End to 0.0 and 50.0.
+    // While a text field, the pen choices or `slider` has the focus, ←, →, Home and End keep
+    // their meaning there.
+    void moveThroughTime(StoryTime &time, QWidget *slider = nullptr);
+    // Another control that keeps ←, →, Home and End for itself (the panel's slider).
+    void keepArrowsIn(QWidget *control);
+
 protected:
     bool eventFilter(QObject *watched, QEvent *event) override;
 
@@ -39,6 +48,9 @@ private:
 
     Form1 &form_;
     Runs &runs_;
+    StoryTime *time_ = nullptr;
+    class ArrowsStay;
+    ArrowsStay *arrowsStay_ = nullptr;
     // The text field in which an input method is composing text, if one is.
     QPointer<QLineEdit> composing_;
     // Tells whether the Esc being handled closed a list or a menu.

@@ -11,6 +11,7 @@
 #include "QtEventSeam.h"
 #include "Runs.h"
 #include "SidePanelControl.h"
+#include "StoryTime.h"
 #include "Switches.h"
 
 #include <QCheckBox>
@@ -33,6 +34,8 @@ Lesson::Lesson(EventSeam *seam)
     pen_ = std::make_unique<Pen>(f);
     InitialScreen(f);
     keys_ = std::make_unique<ClassroomKeys>(f, *runs_);
+    storyTime_ = std::make_unique<StoryTime>(f, *runs_);
+    keys_->moveThroughTime(*storyTime_);
     sidePanel_ = std::make_unique<SidePanelControl>(f);
     // A finger held on the graph area is timed by the runs' clock.
     f.graph()->setClock([this] { return seam_->tickCount(); });

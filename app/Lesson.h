@@ -10,6 +10,7 @@ class HeapTrimmer;
 class Pen;
 class Runs;
 class SidePanelControl;
+class StoryTime;
 
 // Start-up and wiring: builds the window, connects each control's events to the handlers of the
 // subsystem they belong to, and runs the window's Load (axes, then the initial screen).
@@ -24,6 +25,7 @@ public:
     Runs &runs() const { return *runs_; }
     ClassroomKeys &keys() const { return *keys_; }
     SidePanelControl &sidePanel() const { return *sidePanel_; }
+    StoryTime &storyTime() const { return *storyTime_; }
 
     // What "終了" and the close box do; ends the program's event loop with status 0 unless a
     // test replaces it.
@@ -34,6 +36,7 @@ private:
     EventSeam *seam_;
     std::unique_ptr<Form1> form_;
     std::unique_ptr<Runs> runs_;
+    std::unique_ptr<StoryTime> storyTime_;
     std::unique_ptr<Pen> pen_;
     std::unique_ptr<ClassroomKeys> keys_;
     std::unique_ptr<SidePanelControl> sidePanel_;

@@ -112,3 +112,11 @@ bool Run::goOn(const Window &window) {
         }
     }
 }
+
+void Run::movePauseTo(std::int16_t mark, std::int16_t &counter) {
+    const JourneyPhase phase = phaseOf(mark);
+    phaseIndex_ = static_cast<std::uint8_t>(
+        std::find(journeyPhases.begin(), journeyPhases.end(), phase) - journeyPhases.begin());
+    step_ = mark;
+    counter = mark;
+}

@@ -60,6 +60,11 @@ void Runs::recheckPause() {
         seam_.wakeAfter(0);
 }
 
+void Runs::movePauseTo(int mark) {
+    if (pausing())
+        stack_.back().movePauseTo(static_cast<std::int16_t>(mark), form_.StepCounter);
+}
+
 bool Runs::stopAll() {
     if (!stop_.stopAll())
         return false;
