@@ -7,11 +7,13 @@
 #include "ScriptedLesson.h"
 #include "SidePanelControl.h"
 #include "StoryTime.h"
+#include "SystemInput.h"
 #include "TableOfValues.h"
 #include "TestKit.h"
 #include "TextBox.h"
 
 #include <QCheckBox>
+#include <QRadioButton>
 #include <QtTest>
 
 #include <algorithm>
@@ -80,6 +82,34 @@ int stepAt(double minutes) {
     return 600 - int(std::lround(minutes * 10));
 }
 
+// A lesson shown and active on the scripted clock, so the window's keys reach it, recording
+// what every step writes.
+struct KeyedLesson : ScriptedLesson {
+    KeyedLesson() {
+        form().show();
+        QApplication::setActiveWindow(&form());
+        tickEverySwitch();
+        QObject::connect(&form(), &Form1::stepShown, &form(), [this](Walkers, int step) {
+            steps.push_back({step, capture(lesson)});
+        });
+    }
+    void key(Qt::Key key) {
+        QWidget *focus = QApplication::focusWidget();
+        QTest::keyClick(focus ? focus : &form(), key);
+    }
+    QString shown() { return form().Text1->text().trimmed(); }
+
+    std::vector<std::pair<int, Picture>> steps;
+};
+
+// What a fresh manual run writes at each step, "次" pressed at every pause.
+std::vector<std::pair<int, Picture>> freshManualRun(bool both) {
+    KeyedLesson fresh;
+    fresh.pressNextAtEveryPause();
+    fresh.press(both ? fresh.form().Command5 : fresh.form().Command4);
+    return fresh.steps;
+}
+
 } // namespace
 
 class StoryTimeTest : public QObject {
@@ -124,6 +154,170 @@ private slots:
             QVERIFY2(wrong.isEmpty(),
                      qPrintable(QStringLiteral("step %1: %2").arg(step).arg(wrong)));
         }
+    }
+
+    void aMovedPauseGoesOnAsARunThatReachedItsMark_data() {
+        QTest::addColumn<bool>("both");
+        QTest::addColumn<int>("pauseAt");
+        QTest::addColumn<QList<int>>("keys");
+        QTest::addColumn<int>("goOn"); // the key that presses "次" then
+        QTest::addColumn<QString>("shownAfterMove");
+        QTest::addColumn<int>("nextPause");
+        QTest::newRow("from 15 back twice to 5, on to the pause at 10")
+            << true << stepAt(15) << QList<int>{Qt::Key_PageUp, Qt::Key_PageUp} << 0 << "5.0"
+            << stepAt(10);
+        QTest::newRow("from 30 back three times into the first walk, P alone")
+            << false << stepAt(30) << QList<int>{Qt::Key_PageUp, Qt::Key_PageUp, Qt::Key_PageUp}
+            << 0 << "15.0" << stepAt(20);
+        QTest::newRow("from 15 forward twice to 25, the remote's forward button goes on")
+            << true << stepAt(15) << QList<int>{Qt::Key_Right, Qt::Key_Right}
+            << int(Qt::Key_PageDown) << "25.0" << stepAt(30);
+        QTest::newRow("from 20 back with ← and forward with → to the same mark")
+            << true << stepAt(20) << QList<int>{Qt::Key_Left, Qt::Key_Left, Qt::Key_Right} << 0
+            << "15.0" << stepAt(20);
+        QTest::newRow("from 10 to the start with Home")
+            << false << stepAt(10) << QList<int>{Qt::Key_Home} << 0 << "0.0" << stepAt(5);
+    }
+
+    void aMovedPauseGoesOnAsARunThatReachedItsMark() {
+        QFETCH(bool, both);
+        QFETCH(int, pauseAt);
+        QFETCH(QList<int>, keys);
+        QFETCH(int, goOn);
+        QFETCH(QString, shownAfterMove);
+        QFETCH(int, nextPause);
+        const auto fresh = freshManualRun(both);
+
+        KeyedLesson room;
+        Form1 &f = room.form();
+        std::vector<int> pauses;
+        std::size_t movedAfter = 0;
+        int mark = 0;
+        room.seam.whenever([&] { return room.blockingPass() && f.Command6->isEnabled(); },
+                           [&] {
+                               pauses.push_back(f.StepCounter);
+                               if (f.StepCounter == pauseAt && movedAfter == 0) {
+                                   for (int key : keys)
+                                       room.key(Qt::Key(key));
+                                   QCOMPARE(room.shown(), shownAfterMove);
+                                   mark = f.StepCounter;
+                                   movedAfter = room.steps.size();
+                                   if (goOn) {
+                                       room.key(Qt::Key(goOn));
+                                       return;
+                                   }
+                               }
+                               f.Command6->click();
+                           });
+        f.setFocus();
+        room.press(both ? f.Command5 : f.Command4);
+        QVERIFY(movedAfter > 0);
+        QCOMPARE(mark, 600 - int(std::lround(shownAfterMove.toDouble() * 10)));
+        // The pause after the move is the next mark's.
+        const auto after = std::find(pauses.begin(), pauses.end(), pauseAt);
+        QVERIFY(after != pauses.end() && after + 1 != pauses.end());
+        QCOMPARE(*(after + 1), nextPause);
+        // Step for step, what the moved run writes is what a fresh run writes from the mark.
+        const auto from = std::find_if(fresh.begin(), fresh.end(),
+                                       [mark](const auto &s) { return s.first == mark - 1; });
+        QCOMPARE(room.steps.size() - movedAfter, std::size_t(fresh.end() - from));
+        for (std::size_t k = movedAfter; k < room.steps.size(); ++k) {
+            const auto &[step, picture] = room.steps[k];
+            const auto &[freshStep, freshPicture] = *(from + (k - movedAfter));
+            QCOMPARE(step, freshStep);
+            const QString wrong = differences(picture, freshPicture);
+            QVERIFY2(wrong.isEmpty(),
+                     qPrintable(QStringLiteral("step %1: %2").arg(step).arg(wrong)));
+        }
+        QVERIFY(!f.Command6->isEnabled());
+    }
+
+    void keysDoNothingWhileARunStepsAndMoveAfterEsc() {
+        KeyedLesson room;
+        Form1 &f = room.form();
+        f.setFocus();
+        room.atStep(stepAt(10), [&] {
+            for (Qt::Key key : {Qt::Key_Left, Qt::Key_PageUp, Qt::Key_Right, Qt::Key_Home,
+                                Qt::Key_End, Qt::Key_PageDown})
+                room.key(key);
+            QCOMPARE(room.shown(), QStringLiteral("10.0"));
+            room.key(Qt::Key_Escape);
+        });
+        room.press(f.Command2);
+        QCOMPARE(room.shown(), QStringLiteral("10.0"));
+        room.key(Qt::Key_Left);
+        QCOMPARE(room.shown(), QStringLiteral("5.0"));
+        room.key(Qt::Key_PageDown);
+        QCOMPARE(room.shown(), QStringLiteral("10.0"));
+        room.key(Qt::Key_End);
+        QCOMPARE(room.shown(), QStringLiteral("50.0"));
+        room.key(Qt::Key_Right);
+        QCOMPARE(room.shown(), QStringLiteral("50.0"));
+        room.key(Qt::Key_Home);
+        QCOMPARE(room.shown(), QStringLiteral("0.0"));
+        room.key(Qt::Key_Left);
+        QCOMPARE(room.shown(), QStringLiteral("0.0"));
+    }
+
+    void keysQueuedDuringARunAtZeroActAfterIt() {
+        KeyedLesson room;
+        Form1 &f = room.form();
+        room.setSpeed(QStringLiteral("0"));
+        f.setFocus();
+        // Queued as the window system queues them, before the run that serves no event.
+        SystemInput::key(&f, Qt::Key_Left);
+        room.press(f.Command1);
+        QCoreApplication::processEvents();
+        QCOMPARE(room.shown(), QStringLiteral("45.0"));
+    }
+
+    void nothingMovesBeforeAnythingIsShownNorAfterTheInitialScreen() {
+        KeyedLesson room;
+        Form1 &f = room.form();
+        f.setFocus();
+        room.key(Qt::Key_End);
+        QCOMPARE(room.shown(), QStringLiteral("0.0"));
+        QVERIFY(room.steps.empty());
+        room.press(f.Command1);
+        room.press(f.Command3);
+        room.key(Qt::Key_Left);
+        room.key(Qt::Key_End);
+        QCOMPARE(room.shown(), QStringLiteral("0.0"));
+        QCOMPARE(f.Line9->x2(), f.Line9->x1() + 23); // still idle
+    }
+
+    void theInstantGraphOfQAloneShowsQAlone() {
+        KeyedLesson room;
+        Form1 &f = room.form();
+        f.setFocus();
+        f.Check7[0]->setChecked(false);
+        f.Check7[1]->setChecked(true);
+        room.press(f.Command7);
+        room.key(Qt::Key_Home);
+        room.key(Qt::Key_Right);
+        QCOMPARE(room.shown(), QStringLiteral("5.0"));
+        QCOMPARE(f.Shape1[0]->top(), 600);
+        QCOMPARE(f.Shape1[1]->top(), float(QTop(550)));
+        QCOMPARE(TestKit::endsOf(*f.Line10).x2(), double(GraphX(550)));
+        // P's lines and the gap stay idle.
+        QCOMPARE(f.Line9->x2(), f.Line9->x1() + 23);
+        QCOMPARE(box(*f.Text3), QStringLiteral("\"000\" at (648, 15)"));
+    }
+
+    void textFieldsAndPenChoicesKeepTheirArrows() {
+        KeyedLesson room;
+        Form1 &f = room.form();
+        room.press(f.Command2);
+        f.Text2->setFocus();
+        for (Qt::Key key : {Qt::Key_Left, Qt::Key_Home, Qt::Key_End, Qt::Key_Right})
+            room.key(key);
+        f.Option1[3]->setFocus();
+        room.key(Qt::Key_Left);
+        room.key(Qt::Key_Home);
+        QCOMPARE(room.shown(), QStringLiteral("50.0"));
+        // PageUp moves from anywhere.
+        room.key(Qt::Key_PageUp);
+        QCOMPARE(room.shown(), QStringLiteral("45.0"));
     }
 };
 
