@@ -10,13 +10,27 @@
 #include "Pen.h"
 #include "QtEventSeam.h"
 #include "Runs.h"
+#include "SidePanel.h"
 #include "SidePanelControl.h"
 #include "StoryTime.h"
 #include "Switches.h"
+#include "TimeControls.h"
 
 #include <QCheckBox>
+#include <QSlider>
 
 #include <QCoreApplication>
+
+void Lesson::moveThroughTimeWith(TimeControls &controls) {
+    StoryTime *time = storyTime_.get();
+    QObject::connect(controls.back, &QPushButton::clicked, time, &StoryTime::back);
+    QObject::connect(controls.forward, &QPushButton::clicked, time, &StoryTime::forward);
+    QObject::connect(&controls, &TimeControls::slid, time, &StoryTime::show);
+    QObject::connect(time, &StoryTime::momentChanged, &controls, &TimeControls::follow);
+    QObject::connect(time, &StoryTime::moved, &controls, &TimeControls::describe);
+    keys_->keepArrowsIn(controls.slider);
+    controls.follow(time->stepShown());
+}
 
 void quitNow() {
     // Runs wait as values, not on the call stack, so the event loop returns at once and the
@@ -37,6 +51,8 @@ Lesson::Lesson(EventSeam *seam)
     storyTime_ = std::make_unique<StoryTime>(f, *runs_);
     keys_->moveThroughTime(*storyTime_);
     sidePanel_ = std::make_unique<SidePanelControl>(f);
+    QObject::connect(sidePanel_.get(), &SidePanelControl::panelMade, storyTime_.get(),
+                     [this](SidePanel *panel) { moveThroughTimeWith(*panel->time); });
     // A finger held on the graph area is timed by the runs' clock.
     f.graph()->setClock([this] { return seam_->tickCount(); });
 #if defined(__GLIBC__)

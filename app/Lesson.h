@@ -11,6 +11,7 @@ class Pen;
 class Runs;
 class SidePanelControl;
 class StoryTime;
+class TimeControls;
 
 // Start-up and wiring: builds the window, connects each control's events to the handlers of the
 // subsystem they belong to, and runs the window's Load (axes, then the initial screen).
@@ -32,6 +33,9 @@ public:
     std::function<void()> quit;
 
 private:
+    // The side panel's ◀, ▶ and slider, once the panel is made.
+    void moveThroughTimeWith(TimeControls &controls);
+
     std::unique_ptr<EventSeam> ownSeam_;
     EventSeam *seam_;
     std::unique_ptr<Form1> form_;

@@ -12,6 +12,7 @@
 #include "StandingSentence.h"
 #include "TestKit.h"
 #include "TextBox.h"
+#include "TimeControls.h"
 #include "ValueTable.h"
 
 #include <QAccessible>
@@ -19,6 +20,7 @@
 #include <QHeaderView>
 #include <QLabel>
 #include <QScrollBar>
+#include <QSlider>
 #include <QtTest>
 #include <memory>
 
@@ -133,8 +135,9 @@ private slots:
         SidePanel &panel = *lesson->sidePanel().panel();
         f.Check7[0]->setFocus();
         const QList<QWidget *> expected = {
-            f.Check7[1],  lesson->sidePanel().button(), panel.predictSwitch,
-            panel.values, panel.allFormulasSwitch,      f.end};
+            f.Check7[1],        lesson->sidePanel().button(), panel.predictSwitch,
+            panel.values,       panel.allFormulasSwitch,      panel.time->back,
+            panel.time->slider, panel.time->forward,          f.end};
         for (QWidget *next : expected) {
             QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
             QCOMPARE(QApplication::focusWidget(), next);

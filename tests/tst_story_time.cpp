@@ -1,19 +1,24 @@
 #include "FaceButton.h"
 #include "Form1.h"
+#include "GraphCanvas.h"
 #include "Lesson.h"
 #include "Runs.h"
 #include "SceneLine.h"
 #include "SceneShape.h"
 #include "ScriptedLesson.h"
+#include "SidePanel.h"
 #include "SidePanelControl.h"
+#include "StandingSentence.h"
 #include "StoryTime.h"
 #include "SystemInput.h"
 #include "TableOfValues.h"
 #include "TestKit.h"
 #include "TextBox.h"
+#include "TimeControls.h"
 
 #include <QCheckBox>
 #include <QRadioButton>
+#include <QSlider>
 #include <QtTest>
 
 #include <algorithm>
@@ -318,6 +323,40 @@ private slots:
         // PageUp moves from anywhere.
         room.key(Qt::Key_PageUp);
         QCOMPARE(room.shown(), QStringLiteral("45.0"));
+    }
+
+    void thePanelsButtonsAndSliderMoveForAFingerAndTellTheMoment() {
+        KeyedLesson room;
+        Form1 &f = room.form();
+        room.lesson.sidePanel().setOpen(true);
+        TimeControls &time = *room.lesson.sidePanel().panel()->time;
+        room.press(f.Command2);
+        QCOMPARE(time.slider->value(), 500);
+        f.Command2->setFocus();
+        time.back->click();
+        QCOMPARE(room.shown(), QStringLiteral("45.0"));
+        QCOMPARE(time.slider->value(), 450);
+        QCOMPARE(QApplication::focusWidget(), f.Command2);
+        const QString sentence = QString::fromStdString(standingSentenceAt(stepAt(45), true));
+        QCOMPARE(f.graph()->accessibleDescription(), sentence);
+        QCOMPARE(f.Command6->accessibleDescription(), sentence);
+        QCOMPARE(time.back->accessibleDescription(), sentence);
+        time.slider->setValue(123);
+        QCOMPARE(room.shown(), QStringLiteral("12.3"));
+        time.forward->click();
+        QCOMPARE(room.shown(), QStringLiteral("15.0"));
+        // The slider keeps its own arrows.
+        time.slider->setFocus();
+        room.key(Qt::Key_Left);
+        QCOMPARE(room.shown(), QStringLiteral("14.9"));
+        room.key(Qt::Key_PageUp);
+        QCOMPARE(room.shown(), QStringLiteral("10.0"));
+        // A reset puts it back at the start, where it moves nothing.
+        room.press(f.Command3);
+        QCOMPARE(time.slider->value(), 0);
+        time.slider->setValue(200);
+        QCOMPARE(room.shown(), QStringLiteral("0.0"));
+        QCOMPARE(time.slider->value(), 0);
     }
 };
 

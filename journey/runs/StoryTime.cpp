@@ -3,6 +3,7 @@
 #include "Form1.h"
 #include "Runs.h"
 #include "SpokenStanding.h"
+#include "StandingSentence.h"
 #include "StoryMoment.h"
 
 #include <QCheckBox>
@@ -64,6 +65,8 @@ void StoryTime::toMark(int mark) {
 void StoryTime::show(int step) {
     if (shown_ && runs_.running() == 0)
         display(std::clamp(step, int{SecondWalk.last}, int{FirstWalk.first}));
+    else
+        emit momentChanged(stepShown());
 }
 
 void StoryTime::display(int step) {
@@ -71,8 +74,10 @@ void StoryTime::display(int step) {
     showMoment(form_, *shown_, step);
     moving_ = false;
     step_ = step;
+    const Walkers walkers = *shown_ == Shown::P ? Walkers::P : Walkers::PQ;
     SpokenStanding &standing = runs_.standing();
-    standing.follow(*shown_ == Shown::P ? Walkers::P : Walkers::PQ, step);
+    standing.follow(walkers, step);
     standing.speak();
     emit momentChanged(step_);
+    emit moved(QString::fromStdString(standingSentenceAt(step, walkers == Walkers::PQ)));
 }

@@ -25,7 +25,8 @@ public:
     void forward();
     void toStart();
     void toEnd();
-    // Any step of the walk (600 to 100), with no run going.
+    // Any step of the walk (600 to 100), with no run going; otherwise the moment shown stays,
+    // and is told again to what follows it.
     void show(int step);
 
     // Whether a move would do anything now: something has been shown, and no run steps.
@@ -38,6 +39,8 @@ public:
 signals:
     // The step the window shows now, after a move or a run's step; nothing shown after a reset.
     void momentChanged(std::optional<int> step);
+    // A move has shown a moment; its sentence, as a screen reader hears it.
+    void moved(const QString &sentence);
 
 private:
     // Moves to a mark: the pause on top, or the window with no run going.
