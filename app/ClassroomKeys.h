@@ -18,7 +18,9 @@ class StoryTime;
 //   only cancels the composition, and while a list or menu is open it only closes it; with no
 //   run going it leaves the full screen;
 // - F11 puts the lesson on the whole screen and back; Ctrl+0 brings back a window of the
-//   designed size.
+//   designed size;
+// - ←, →, PageUp, Home and End (and PageDown where "次" cannot be pressed) move through the
+//   story's time (`moveThroughTime`).
 class ClassroomKeys : public QObject {
     Q_OBJECT
 public:

@@ -16,8 +16,12 @@ StoryTime::StoryTime(Form1 &form, Runs &runs) : form_(form), runs_(runs) {
             return;
         shown_ = walkers == Walkers::P ? Shown::P : Shown::PQ;
         step_ = step;
-        emit momentChanged(step_);
+        // What follows the moment hears of a run's steps at the marks and when it returns, so
+        // a step between two marks costs nothing more.
+        if ((FirstWalk.first - step) % stepsPerMark == 0)
+            emit momentChanged(step_);
     });
+    connect(&runs, &Runs::returned, this, [this] { emit momentChanged(stepShown()); });
     connect(&form, &Form1::graphDrawn, this, [this] {
         const bool p = form_.Check7[0]->isChecked();
         const bool q = form_.Check7[1]->isChecked();

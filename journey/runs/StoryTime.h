@@ -37,7 +37,8 @@ public:
     }
 
 signals:
-    // The step the window shows now, after a move or a run's step; nothing shown after a reset.
+    // The step the window shows now: after a move, a run's step at a mark, a run's return; nothing
+    // shown after a reset.
     void momentChanged(std::optional<int> step);
     // A move has shown a moment; its sentence, as a screen reader hears it.
     void moved(const QString &sentence);
