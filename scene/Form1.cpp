@@ -4,6 +4,7 @@
 #include "DesignedLayout.h"
 #include "FaceButton.h"
 #include "FrameBox.h"
+#include "FreshScroll.h"
 #include "GraphCanvas.h"
 #include "JourneyModel.h"
 #include "LessonFont.h"
@@ -25,6 +26,8 @@
 #include <QResizeEvent>
 #include <QStyle>
 #include <QStyleOptionButton>
+
+#include <algorithm>
 
 namespace {
 
@@ -185,6 +188,7 @@ void Form1::buildWindowControls() {
                       QStringLiteral("20"), QStringLiteral("50")});
     Combo1->setEditText(QStringLiteral("20"));
     listFollowsText(*Combo1);
+    scrollAfreshOnResize(*Combo1->lineEdit());
 
     Command3 = addButton(this, 16, 64, 89, 33, QStringLiteral("初期画面"), 0x80FF80);
 
@@ -256,10 +260,16 @@ void Form1::buildGraphArea() {
     Label17 = area->add<SceneLabel>(0, 0, QString(), f24, white, black);
     area->keepInStaticLayer(Line7[0]);
 
-    // Windowed children, back first.
+    // Windowed children, back first. Each pen choice's box overlaps the next one's by a
+    // designed pixel: the choice to the right lies in front, so that the circle at its left edge
+    // stays whole at any scale, and the row below in front of the row above.
     Option1Group = new QButtonGroup(this);
     Option1Group->setExclusive(true);
-    for (auto it = std::rbegin(optionPlaces); it != std::rend(optionPlaces); ++it) {
+    std::vector<OptionPlace> backFirst(std::begin(optionPlaces), std::end(optionPlaces));
+    std::stable_sort(backFirst.begin(), backFirst.end(), [](const auto &a, const auto &b) {
+        return a.top != b.top ? a.top < b.top : a.left < b.left;
+    });
+    for (auto it = backFirst.begin(); it != backFirst.end(); ++it) {
         auto *option = new QRadioButton(area);
         option->setGeometry(it->left, it->top, it->width, 17);
         paintBack(option, white);

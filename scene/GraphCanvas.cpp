@@ -1,9 +1,11 @@
 #include "GraphCanvas.h"
 
+#include "FocusMark.h"
 #include "TouchWriting.h"
 
 #include <QElapsedTimer>
 #include <QEvent>
+#include <QFocusEvent>
 #include <QMouseEvent>
 #include <QPainter>
 #include <QPolygonF>
@@ -226,4 +228,40 @@ void GraphCanvas::mouseMoveEvent(QMouseEvent *event) {
 
 void GraphCanvas::mouseReleaseEvent(QMouseEvent *event) {
     emit mouseUp(event->button(), event->modifiers(), designed(event->position()));
+}
+
+QRect GraphCanvas::focusMarkBox() const {
+    // Clear of the box's dark inner border, so that white lies on both sides of the mark.
+    const int inset = int(std::lround(2 * itemScale().factor));
+    return rect().adjusted(inset, inset, -inset, -inset);
+}
+
+bool GraphCanvas::showsFocusMark() const {
+    // Focus reached by the keyboard: a click to write shows no mark around the writing.
+    return hasFocus() && window()->testAttribute(Qt::WA_KeyboardFocusChange);
+}
+
+void GraphCanvas::paintEvent(QPaintEvent *event) {
+    Canvas::paintEvent(event);
+    if (!showsFocusMark())
+        return;
+    QPainter painter(this);
+    FocusMark::paintBand(painter, QRectF(focusMarkBox()),
+                         FocusMark::width(itemScale().factor, this));
+}
+
+void GraphCanvas::repaintFocusMark() {
+    const QRect box = focusMarkBox();
+    const int band = int(std::ceil(FocusMark::width(itemScale().factor, this))) + 1;
+    update(QRegion(box) - QRegion(box.adjusted(band, band, -band, -band)));
+}
+
+void GraphCanvas::focusInEvent(QFocusEvent *event) {
+    Canvas::focusInEvent(event);
+    repaintFocusMark();
+}
+
+void GraphCanvas::focusOutEvent(QFocusEvent *event) {
+    Canvas::focusOutEvent(event);
+    repaintFocusMark();
 }

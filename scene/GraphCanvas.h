@@ -52,6 +52,9 @@ protected:
     // The drawing surface lies beneath the static layer and changes with every stroke.
     bool backgroundInStaticLayer() const override { return false; }
     bool backgroundIsBackColour() const override { return surfaceBlank_; }
+    void paintEvent(QPaintEvent *event) override;
+    void focusInEvent(QFocusEvent *event) override;
+    void focusOutEvent(QFocusEvent *event) override;
     void mousePressEvent(QMouseEvent *event) override;
     void mouseMoveEvent(QMouseEvent *event) override;
     void mouseReleaseEvent(QMouseEvent *event) override;
@@ -66,6 +69,10 @@ private:
 #endif
     void deliver(int press, int button, QPointF at);
     QPointF designed(QPointF shown) const;
+    // Where the focus mark goes, in this widget's pixels: a band just inside the area's edge.
+    QRect focusMarkBox() const;
+    bool showsFocusMark() const;
+    void repaintFocusMark();
 
     QImage surface_;
     SurfaceInk ink_;
