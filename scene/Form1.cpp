@@ -28,6 +28,7 @@
 #include <QStyleOptionButton>
 
 #include <algorithm>
+#include <cmath>
 
 namespace {
 
@@ -374,6 +375,11 @@ void Form1::applyScale(const LessonScale &scale) {
     setItemScale(scale);
     graph()->setItemScale({scale.factor, QPoint()});
     DesignedLayout::apply(this, scale);
+    // QLineEdit keeps 2 px beside its text at any size; the speed box's field, which barely
+    // holds two digits at the designed size, takes them back where they come to more than 2
+    // designed pixels.
+    const int margin = int(std::floor(2 * scale.factor + 1e-9)) - 2;
+    Combo1->lineEdit()->setTextMargins(margin, 0, margin, 0);
 }
 
 void Form1::closeEvent(QCloseEvent *event) {

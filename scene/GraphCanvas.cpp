@@ -238,7 +238,7 @@ QRect GraphCanvas::focusMarkBox() const {
 
 bool GraphCanvas::showsFocusMark() const {
     // Focus reached by the keyboard: a click to write shows no mark around the writing.
-    return hasFocus() && window()->testAttribute(Qt::WA_KeyboardFocusChange);
+    return !markHidden_ && hasFocus() && window()->testAttribute(Qt::WA_KeyboardFocusChange);
 }
 
 void GraphCanvas::paintEvent(QPaintEvent *event) {
@@ -264,4 +264,11 @@ void GraphCanvas::focusInEvent(QFocusEvent *event) {
 void GraphCanvas::focusOutEvent(QFocusEvent *event) {
     Canvas::focusOutEvent(event);
     repaintFocusMark();
+}
+
+QImage GraphCanvas::picture() {
+    markHidden_ = true;
+    QImage taken = grab().toImage();
+    markHidden_ = false;
+    return taken;
 }

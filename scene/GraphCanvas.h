@@ -35,6 +35,8 @@ public:
     // A straight line with round ends, so consecutive lines of a stroke join without gaps.
     void drawSurfaceLine(QPointF from, QPointF to, QColor color);
     const QImage &surface() const { return surface_; }
+    // The area as it shows, with the writing but without the focus mark: a copy for a worksheet.
+    QImage picture();
 
     // The lines drawn on the surface since it was last cleared, in designed graph-area pixels.
     using SurfaceLine = SurfaceInk::Line;
@@ -82,4 +84,5 @@ private:
     bool touchIgnored_ = false; // the fingers on the area now are not writing
     int drawWidth_ = 2;
     bool surfaceBlank_ = true;
+    bool markHidden_ = false; // while a picture of the area is taken
 };

@@ -21,6 +21,15 @@ QSize LessonScale::minimumClient() {
                  int(std::ceil(designedHeight * smallest)));
 }
 
+QSize LessonScale::designedFitting(QSize room) {
+    if (room.width() >= designedWidth && room.height() >= designedHeight)
+        return {designedWidth, designedHeight};
+    const double factor = std::max(smallest, std::min(room.width() / double(designedWidth),
+                                                      room.height() / double(designedHeight)));
+    return QSize(int(std::floor(designedWidth * factor)), int(std::floor(designedHeight * factor)))
+        .expandedTo(minimumClient());
+}
+
 int LessonScale::edgeX(double x) const {
     return origin.x() + int(std::lround(x * factor));
 }

@@ -22,6 +22,9 @@ struct LessonScale {
     static LessonScale fit(QSize client);
     // The client size below which the layout would be cut off.
     static QSize minimumClient();
+    // The designed client size where it fits in `room`, else the largest of the designed shape
+    // that does (whole pixels, each side taken down), but not below the minimum.
+    static QSize designedFitting(QSize room);
 
     bool isIdentity() const { return factor == 1 && origin.isNull(); }
     bool operator==(const LessonScale &other) const = default;

@@ -94,7 +94,8 @@ QRect LessonStyle::subControlRect(ComplexControl control, const QStyleOptionComp
     if (factor == 1 || (part != SC_ComboBoxArrow && part != SC_ComboBoxEditField))
         return QProxyStyle::subControlRect(control, option, part, widget);
     // Fusion's designed arrow, 19 px wide at the right edge, and the field left of it inside a
-    // 2-px frame, at the lesson's scale.
+    // 2-px frame, at the lesson's scale. The field reaches the arrow: the speed's two digits
+    // barely fit at the designed size, and Qt keeps margins of its own that do not shrink.
     const QRect box = option->rect;
     const int arrow = scaled(19, factor);
     QRect rect;
@@ -102,7 +103,7 @@ QRect LessonStyle::subControlRect(ComplexControl control, const QStyleOptionComp
         rect = QRect(box.right() - arrow + 1, box.top() - 2, arrow, box.height() + 4);
     } else {
         const int frame = scaled(2, factor);
-        rect = QRect(box.left() + frame, box.top() + frame, box.width() - arrow - 2 * frame,
+        rect = QRect(box.left() + frame, box.top() + frame, box.width() - arrow - frame,
                      box.height() - 2 * frame);
     }
     return visualRect(option->direction, box, rect);

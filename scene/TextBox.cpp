@@ -88,10 +88,10 @@ void TextBox::paintEvent(QPaintEvent *event) {
     QLineEdit::paintEvent(event);
     QPainter painter(this);
     const QSizeF stretch = DesignedLayout::stretch(this);
-    // Focus reached by the keyboard is marked just inside the border, clear of the text; a
-    // click shows the text cursor alone, as ever.
+    // Focus reached by the keyboard is marked a pixel inside the border, so white lies on both
+    // sides of the mark, and clear of the text; a click shows the text cursor alone, as ever.
     if (hasFocus() && window()->testAttribute(Qt::WA_KeyboardFocusChange)) {
-        const int inset = int(std::lround(2 * stretch.width()));
+        const int inset = int(std::lround(3 * stretch.width()));
         FocusMark::paintBand(painter, QRectF(rect().adjusted(inset, inset, -inset, -inset)),
                              FocusMark::width(stretch.width(), this));
     }
