@@ -163,6 +163,33 @@ private slots:
         QCOMPARE(displayDelay(*box), 20);
     }
 
+    // The speed box is no scrolling list: the wheel over it, closed, leaves the speed as it is
+    // and scrolls nothing else either.
+    void theWheelOverTheSpeedBoxLeavesTheSpeed_data() {
+        QTest::addColumn<int>("notches"); // towards the user: down the list
+        QTest::newRow("three notches down") << 3;
+        QTest::newRow("two notches up") << -2;
+    }
+    void theWheelOverTheSpeedBoxLeavesTheSpeed() {
+        QFETCH(int, notches);
+        Classroom room;
+        room.form().show();
+        QVERIFY(QTest::qWaitForWindowExposed(&room.form()));
+        QComboBox *box = room.form().Combo1;
+        for (QWidget *over :
+             {static_cast<QWidget *>(box), static_cast<QWidget *>(box->lineEdit())}) {
+            for (int k = 0; k < std::abs(notches); ++k) {
+                const QPoint middle = over->rect().center();
+                QWheelEvent turn(middle, over->mapToGlobal(middle), QPoint(),
+                                 QPoint(0, notches > 0 ? -120 : 120), Qt::NoButton, Qt::NoModifier,
+                                 Qt::NoScrollPhase, false);
+                QCoreApplication::sendEvent(over, &turn);
+            }
+            QCOMPARE(box->currentText(), QStringLiteral("20"));
+            QCOMPARE(displayDelay(*box), 20);
+        }
+    }
+
     // The list's current entry is the one the text names, so the list opens on it and the
     // arrow keys step on from it; a text that names no entry leaves the list where it was.
     void theSpeedListFollowsTheText_data() {
