@@ -26,7 +26,9 @@ QSize LessonScale::designedFitting(QSize room) {
         return {designedWidth, designedHeight};
     const double factor = std::max(smallest, std::min(room.width() / double(designedWidth),
                                                       room.height() / double(designedHeight)));
-    return QSize(int(std::floor(designedWidth * factor)), int(std::floor(designedHeight * factor)))
+    // A side the room holds exactly comes out a hair short of a whole pixel.
+    return QSize(int(std::floor(designedWidth * factor + 1e-9)),
+                 int(std::floor(designedHeight * factor + 1e-9)))
         .expandedTo(minimumClient());
 }
 
