@@ -6,6 +6,7 @@
 // The clock is CLOCK_MONOTONIC, which parent and child share: the parent reads it just before
 // spawning, the child right after its first frame, and writes that reading to the pipe.
 #include "BenchPlatform.h"
+#include "FaceCheck.h"
 #include "FirstFrameApplication.h"
 #include "Form1.h"
 #include "Lesson.h"
@@ -54,7 +55,10 @@ int childMain(int argc, char **argv, int reportFd, bool reference) {
     }
     Lesson lesson;
     app.watch(&lesson.form(), report);
+    // The program sizes its window to the screen first; the offscreen screen (800 x 600) would
+    // shrink it, and a teacher's screen holds the designed window, which is measured.
     lesson.form().show();
+    FaceCheck::reportMissingFace(lesson.form());
     return app.exec();
 }
 
