@@ -164,5 +164,5 @@ void ClassroomKeys::pressNext() {
 void ClassroomKeys::copyGraph() {
     // Grabbed at the screen's resolution and the lesson's scale, so the picture is as sharp and
     // as large as the window shows it.
-    QGuiApplication::clipboard()->setImage(form_.graph()->picture());
+    QGuiApplication::clipboard()->setImage(form_.graph()->grab().toImage());
 }

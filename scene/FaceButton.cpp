@@ -17,9 +17,8 @@ void FaceButton::paintEvent(QPaintEvent *) {
     QPainter painter(this);
     const QBrush fill(face_);
     const bool down = isDown();
-    // The edge is drawn in designed pixels through the lesson's scale; the focus mark just
-    // inside it and the caption in the button's own pixels, the caption in its font, which is
-    // scaled already.
+    // The edge is drawn in designed pixels through the lesson's scale; the focus mark and the
+    // caption in the button's own pixels, the caption in its font, which is scaled already.
     const QSizeF stretch = DesignedLayout::stretch(this);
     const bool plain = stretch == QSizeF(1, 1);
     const QRect designed(QPoint(0, 0), DesignedLayout::geometry(this).size());
@@ -30,10 +29,10 @@ void FaceButton::paintEvent(QPaintEvent *) {
     auto shown = [&](int designedPixels) {
         return plain ? designedPixels : int(std::lround(designedPixels * stretch.width()));
     };
+    // The focus mark frames the button over its raised edge, between the window's colour and
+    // the face, where no caption, however wide, reaches it.
     if (hasFocus())
-        FocusMark::paintBand(painter,
-                             QRectF(rect().adjusted(shown(2), shown(2), -shown(2), -shown(2))),
-                             FocusMark::width(stretch.width(), this));
+        FocusMark::paintBand(painter, QRectF(rect()), FocusMark::width(stretch.width(), this));
     QRect text = rect().adjusted(shown(4), shown(4), -shown(4), -shown(4));
     if (down)
         text.translate(shown(1), shown(1));

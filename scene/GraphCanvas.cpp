@@ -1,6 +1,5 @@
 #include "GraphCanvas.h"
 
-#include "FocusMark.h"
 #include "TouchWriting.h"
 
 #include <QElapsedTimer>
@@ -230,45 +229,18 @@ void GraphCanvas::mouseReleaseEvent(QMouseEvent *event) {
     emit mouseUp(event->button(), event->modifiers(), designed(event->position()));
 }
 
-QRect GraphCanvas::focusMarkBox() const {
-    // Clear of the box's dark inner border, so that white lies on both sides of the mark.
-    const int inset = int(std::lround(2 * itemScale().factor));
-    return rect().adjusted(inset, inset, -inset, -inset);
-}
-
 bool GraphCanvas::showsFocusMark() const {
     // Focus reached by the keyboard: a click to write shows no mark around the writing.
-    return !markHidden_ && hasFocus() && window()->testAttribute(Qt::WA_KeyboardFocusChange);
-}
-
-void GraphCanvas::paintEvent(QPaintEvent *event) {
-    Canvas::paintEvent(event);
-    if (!showsFocusMark())
-        return;
-    QPainter painter(this);
-    FocusMark::paintBand(painter, QRectF(focusMarkBox()),
-                         FocusMark::width(itemScale().factor, this));
-}
-
-void GraphCanvas::repaintFocusMark() {
-    const QRect box = focusMarkBox();
-    const int band = int(std::ceil(FocusMark::width(itemScale().factor, this))) + 1;
-    update(QRegion(box) - QRegion(box.adjusted(band, band, -band, -band)));
+    return hasFocus() && window()->testAttribute(Qt::WA_KeyboardFocusChange);
 }
 
 void GraphCanvas::focusInEvent(QFocusEvent *event) {
     Canvas::focusInEvent(event);
-    repaintFocusMark();
+    // The mark lies on the graph box's border, around this area.
+    parentWidget()->update();
 }
 
 void GraphCanvas::focusOutEvent(QFocusEvent *event) {
     Canvas::focusOutEvent(event);
-    repaintFocusMark();
-}
-
-QImage GraphCanvas::picture() {
-    markHidden_ = true;
-    QImage taken = grab().toImage();
-    markHidden_ = false;
-    return taken;
+    parentWidget()->update();
 }

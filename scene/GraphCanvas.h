@@ -35,8 +35,9 @@ public:
     // A straight line with round ends, so consecutive lines of a stroke join without gaps.
     void drawSurfaceLine(QPointF from, QPointF to, QColor color);
     const QImage &surface() const { return surface_; }
-    // The area as it shows, with the writing but without the focus mark: a copy for a worksheet.
-    QImage picture();
+    // Whether the graph box shows the focus mark around this area: it has the focus, reached
+    // by the keyboard (a click to write shows no mark around the writing).
+    bool showsFocusMark() const;
 
     // The lines drawn on the surface since it was last cleared, in designed graph-area pixels.
     using SurfaceLine = SurfaceInk::Line;
@@ -54,7 +55,6 @@ protected:
     // The drawing surface lies beneath the static layer and changes with every stroke.
     bool backgroundInStaticLayer() const override { return false; }
     bool backgroundIsBackColour() const override { return surfaceBlank_; }
-    void paintEvent(QPaintEvent *event) override;
     void focusInEvent(QFocusEvent *event) override;
     void focusOutEvent(QFocusEvent *event) override;
     void mousePressEvent(QMouseEvent *event) override;
@@ -71,10 +71,6 @@ private:
 #endif
     void deliver(int press, int button, QPointF at);
     QPointF designed(QPointF shown) const;
-    // Where the focus mark goes, in this widget's pixels: a band just inside the area's edge.
-    QRect focusMarkBox() const;
-    bool showsFocusMark() const;
-    void repaintFocusMark();
 
     QImage surface_;
     SurfaceInk ink_;
@@ -84,5 +80,4 @@ private:
     bool touchIgnored_ = false; // the fingers on the area now are not writing
     int drawWidth_ = 2;
     bool surfaceBlank_ = true;
-    bool markHidden_ = false; // while a picture of the area is taken
 };

@@ -268,7 +268,7 @@ private slots:
         QWidget *far = target == f.end ? static_cast<QWidget *>(f.Command7) : f.end;
         far->setFocus(Qt::OtherFocusReason);
         QCoreApplication::processEvents();
-        const QRect window = inWindow(target, f).adjusted(-4, -4, 4, 4).intersected(f.rect());
+        const QRect window = inWindow(target, f).adjusted(-9, -9, 9, 9).intersected(f.rect());
         const QImage before = room.shown(window);
         for (int k = 0; k < 40 && !target->hasFocus(); ++k)
             QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
