@@ -189,7 +189,6 @@ void Form1::buildWindowControls() {
                       QStringLiteral("20"), QStringLiteral("50")});
     Combo1->setEditText(QStringLiteral("20"));
     listFollowsText(*Combo1);
-    scrollAfreshOnResize(*Combo1->lineEdit());
 
     Command3 = addButton(this, 16, 64, 89, 33, QStringLiteral("初期画面"), 0x80FF80);
 
@@ -380,6 +379,12 @@ void Form1::applyScale(const LessonScale &scale) {
     // designed pixels.
     const int margin = int(std::floor(2 * scale.factor + 1e-9)) - 2;
     Combo1->lineEdit()->setTextMargins(margin, 0, margin, 0);
+    // Resized, each field shows its text as a new one of its size would. (A value box moved
+    // at a step changes its width by a pixel at most, which shifts its text by a pixel at
+    // most: it keeps its scroll.)
+    for (QLineEdit *field : {static_cast<QLineEdit *>(Text1), static_cast<QLineEdit *>(Text2),
+                             static_cast<QLineEdit *>(Text3), Combo1->lineEdit()})
+        forgetScroll(*field);
 }
 
 void Form1::closeEvent(QCloseEvent *event) {

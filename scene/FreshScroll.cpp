@@ -1,16 +1,13 @@
 #include "FreshScroll.h"
 
-#include <QEvent>
 #include <QFont>
 #include <QImage>
 #include <QLineEdit>
 
-namespace {
-
-// Qt forgets the old scroll only where the text fits: one paint with a font small enough for
-// any text to fit sets it back to where the alignment puts the text, as in a new field. The
-// paint goes into a one-pixel picture, so nothing shows of it.
 void forgetScroll(QLineEdit &field) {
+    // Qt forgets the old scroll only where the text fits: one paint with a font small enough
+    // for any text to fit sets it back to where the alignment puts the text, as in a new field.
+    // The paint goes into a one-pixel picture, so nothing shows of it.
     const bool ownFont = field.testAttribute(Qt::WA_SetFont);
     const QFont font = field.font();
     QFont tiny = font;
@@ -20,29 +17,4 @@ void forgetScroll(QLineEdit &field) {
     field.render(&scratch, QPoint(), QRegion(0, 0, 1, 1));
     // A field without a font of its own goes on taking its box's.
     field.setFont(ownFont ? font : QFont());
-}
-
-class ScrollReset : public QObject {
-public:
-    using QObject::QObject;
-
-protected:
-    bool eventFilter(QObject *watched, QEvent *event) override {
-        // The paint delivers a resize still pending first, which is this one.
-        if (event->type() == QEvent::Resize && !forgetting_) {
-            forgetting_ = true;
-            forgetScroll(*static_cast<QLineEdit *>(watched));
-            forgetting_ = false;
-        }
-        return false;
-    }
-
-private:
-    bool forgetting_ = false;
-};
-
-} // namespace
-
-void scrollAfreshOnResize(QLineEdit &field) {
-    field.installEventFilter(new ScrollReset(&field));
 }

@@ -2,7 +2,6 @@
 
 #include "DesignedLayout.h"
 #include "FocusMark.h"
-#include "FreshScroll.h"
 
 #include <QPainter>
 
@@ -43,7 +42,6 @@ TextBox::TextBox(QWidget *parent, float left, float top, int width, int height)
     setPalette(colours);
     resize(width, height);
     place();
-    scrollAfreshOnResize(*this);
 }
 
 void TextBox::setText(const QString &text) {
