@@ -1,9 +1,9 @@
 #include "ClassroomKeys.h"
 
+#include "DesignedWindowSize.h"
 #include "FaceButton.h"
 #include "Form1.h"
 #include "GraphCanvas.h"
-#include "LessonScale.h"
 #include "Runs.h"
 #include "TextBox.h"
 
@@ -44,8 +44,8 @@ private:
     bool pressedOverPopup_ = false;
 };
 
-ClassroomKeys::ClassroomKeys(Form1 &form, Runs &runs)
-    : form_(form), runs_(runs), popupEscape_(new PopupEscape(this)) {
+ClassroomKeys::ClassroomKeys(Form1 &form, Runs &runs, DesignedWindowSize &windowSize)
+    : form_(form), runs_(runs), windowSize_(windowSize), popupEscape_(new PopupEscape(this)) {
     QCoreApplication::instance()->installEventFilter(popupEscape_);
     // Window-wide, so the keys work whichever control has the focus.
     auto *next = new QShortcut(QKeySequence(Qt::Key_PageDown), &form);
@@ -152,10 +152,7 @@ void ClassroomKeys::toggleFullScreen() {
 }
 
 void ClassroomKeys::designedSize() {
-    if (form_.isFullScreen() || form_.isMaximized())
-        form_.showNormal();
-    // With the side panel open, its width comes on top of the lesson's.
-    form_.resize(form_.shownWidth(), LessonScale::designedHeight);
+    windowSize_.restore();
 }
 
 void ClassroomKeys::pressNext() {

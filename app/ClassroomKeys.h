@@ -3,6 +3,7 @@
 #include <QObject>
 #include <QPointer>
 
+class DesignedWindowSize;
 class Form1;
 class QLineEdit;
 class QWidget;
@@ -17,11 +18,11 @@ class Runs;
 //   only cancels the composition, and while a list or menu is open it only closes it; with no
 //   run going it leaves the full screen;
 // - F11 puts the lesson on the whole screen and back; Ctrl+0 brings back a window of the
-//   designed size.
+//   designed size (or the largest of its shape that the screen holds).
 class ClassroomKeys : public QObject {
     Q_OBJECT
 public:
-    ClassroomKeys(Form1 &form, Runs &runs);
+    ClassroomKeys(Form1 &form, Runs &runs, DesignedWindowSize &windowSize);
 
     // What Esc does; true when it ended runs or a composition, or left the full screen.
     bool escape();
@@ -39,6 +40,7 @@ private:
 
     Form1 &form_;
     Runs &runs_;
+    DesignedWindowSize &windowSize_;
     // The text field in which an input method is composing text, if one is.
     QPointer<QLineEdit> composing_;
     // Tells whether the Esc being handled closed a list or a menu.

@@ -1,3 +1,5 @@
+#include "DesignedWindowSize.h"
+#include "FaceCheck.h"
 #include "Form1.h"
 #include "Lesson.h"
 #include "LessonApplication.h"
@@ -19,7 +21,10 @@ int main(int argc, char *argv[]) {
     BrowserPage::show(lesson.form());
 #else
     Lesson lesson;
+    lesson.windowSize().open();
     lesson.form().show();
+    // Shown as best it can be, the window then tells what its captions lack, if anything.
+    FaceCheck::reportMissingFace(lesson.form());
 #endif
     return app.exec();
 }
