@@ -70,10 +70,11 @@ FunctionEnd
 Section
     ; The highest folder on the way to $INSTDIR that does not exist yet, to remove when empty.
     StrCpy $madeParent ""
-    GetFullPathName $0 "$INSTDIR\.."
+    ${GetParent} $INSTDIR $0
     ${DoUntil} ${FileExists} "$0\*.*"
         StrCpy $madeParent $0
-        GetFullPathName $0 "$0\.."
+        ${GetParent} $0 $0
+        ${IfThen} $0 == "" ${|} ${ExitDo} ${|}
     ${Loop}
     !include "${INSTALLED}"
     SetOutPath "$INSTDIR"
@@ -105,13 +106,12 @@ Section "Uninstall"
     RMDir "$INSTDIR"
     ; The folders the installer made above it, deepest first, each only if empty.
     ${If} $madeParent != ""
-        GetFullPathName $0 "$INSTDIR\.."
+        ${GetParent} $INSTDIR $0
         ${Do}
             RMDir $0
             ${IfThen} $0 == $madeParent ${|} ${ExitDo} ${|}
-            GetFullPathName $1 "$0\.."
-            ${IfThen} $1 == $0 ${|} ${ExitDo} ${|}
-            StrCpy $0 $1
+            ${GetParent} $0 $0
+            ${IfThen} $0 == "" ${|} ${ExitDo} ${|}
         ${Loop}
     ${EndIf}
     DeleteRegKey SHCTX "${KEY}"
@@ -122,14 +122,18 @@ Section "Uninstall"
 SectionEnd
 
 ; The uninstaller runs from a copy of itself in a folder of its own under %TEMP%, which Windows
-; would remove only at the next restart; a hidden command removes it as soon as the copy has ended
-; (it tries again and again, for a few seconds at most).
+; would remove only at the next restart; a hidden command removes it once the copy has ended (it
+; tries once a second, for half a minute at most; ping is the one pause every Windows has).
 Function un.removeOwnCopy
-    ${GetFileName} $EXEDIR $0
+    ; $EXEDIR names the installed folder the copy works on; the copy itself is $EXEPATH.
+    ${GetParent} $EXEPATH $1
+    ${GetFileName} $1 $0
     StrCpy $0 $0 4
     ${If} $0 == "~nsu"
+        ; The command starts in $OUTDIR, which must not be the folder it removes.
+        SetOutPath "$TEMP"
         ExecShell "" "$SYSDIR\cmd.exe" \
-            '/d /c for /l %i in (1,1,3000) do @(rmdir /s /q "$EXEDIR" 2>nul & if not exist "$EXEDIR" exit)' \
+            '/d /c for /l %i in (1,1,30) do @(ping -n 2 127.0.0.1 >nul & rmdir /s /q "$1" 2>nul & if not exist "$1" exit)' \
             SW_HIDE
     ${EndIf}
 FunctionEnd
