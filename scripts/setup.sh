@@ -14,6 +14,8 @@ if [[ "${1:-}" == "--tests" ]]; then
     packages+=(xvfb xdotool dbus-daemon dbus-x11 at-spi2-core python3-pyatspi)
     # qt6-base-private-dev: the tests queue input as the window system does.
     packages+=(qt6-base-private-dev)
+    # The install check validates the desktop entry.
+    packages+=(desktop-file-utils)
 fi
 
 if ! command -v dpkg-query >/dev/null 2>&1; then
