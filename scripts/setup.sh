@@ -16,6 +16,8 @@ if [[ "${1:-}" == "--tests" ]]; then
     packages+=(qt6-base-private-dev)
     # The window under a real window manager, and the missing-face test's one face.
     packages+=(openbox wmctrl x11-utils x11-apps fonts-dejavu-core)
+    # The install check validates the desktop entry.
+    packages+=(desktop-file-utils)
 fi
 
 if ! command -v dpkg-query >/dev/null 2>&1; then

@@ -131,8 +131,9 @@ function inkBlocks(picture, [left, top, width, height], back) {
   const reference = decodePng(fs.readFileSync(referencePng));
   const server = await serve(folder);
   const url = `http://127.0.0.1:${server.address().port}/index.html`;
-  // Compressed once before the clock starts, as a server would keep them.
-  for (const name of fs.readdirSync(folder)) await fetch(url.replace("index.html", name));
+  // Compressed once before the clock starts, as a server would keep them. Each body is read to
+  // its end: one left unread holds its connection, and then the server's close, open.
+  for (const name of fs.readdirSync(folder)) await (await fetch(url.replace("index.html", name))).arrayBuffer();
   const args = ["--use-angle=swiftshader", "--enable-unsafe-swiftshader", "--no-first-run",
     "--disable-background-networking", "--disable-component-update", "--disable-sync",
     "--disable-quic"];
@@ -381,7 +382,9 @@ function inkBlocks(picture, [left, top, width, height], back) {
   console.log("ok - the closing screen starts the lesson again");
 
   await browser.close();
+  // Node 18 waits for kept-alive connections to time out; the test has no more requests.
   server.close();
+  server.closeAllConnections();
 })().catch((error) => {
   console.error(error.message);
   process.exit(1);
