@@ -9,11 +9,41 @@
 #include <QWidget>
 #include <QWindow>
 
+#include <algorithm>
+#include <cmath>
+
+#if defined(Q_OS_WIN)
+#include <windows.h>
+#endif
+
 namespace {
 
 QMargins frameOf(const QWidget &window) {
-    const QWindow *handle = window.windowHandle();
-    return handle ? handle->frameMargins() : QMargins();
+    QWindow *handle = window.windowHandle();
+    if (!handle)
+        return {};
+#if defined(Q_OS_WIN)
+    // Qt 6.4 may report a decorated window's frame as its caption alone (Wine at 144 DPI gives
+    // (0, 22, 0, 0)), and a window sized by that overhangs the taskbar by its borders. The
+    // frame Windows itself draws is the window's rectangle around its client area.
+    if (handle->handle()) {
+        const auto hwnd = reinterpret_cast<HWND>(handle->winId());
+        RECT outer;
+        RECT client;
+        POINT corner{0, 0};
+        if (GetWindowRect(hwnd, &outer) && GetClientRect(hwnd, &client) &&
+            ClientToScreen(hwnd, &corner)) {
+            const double ratio = handle->devicePixelRatio();
+            auto logical = [ratio](long pixels) {
+                return int(std::ceil(std::max(0L, pixels) / ratio - 1e-9));
+            };
+            return {logical(corner.x - outer.left), logical(corner.y - outer.top),
+                    logical(outer.right - (corner.x + client.right)),
+                    logical(outer.bottom - (corner.y + client.bottom))};
+        }
+    }
+#endif
+    return handle->frameMargins();
 }
 
 } // namespace
