@@ -44,6 +44,16 @@ private:
     bool pressedOverPopup_ = false;
 };
 
+namespace {
+// In a web page the window is the whole page and has no other size: F11 and Ctrl+0 are the
+// browser's own (its full screen and its zoom), and Esc never shrinks the lesson into a frame.
+#ifdef Q_OS_WASM
+constexpr bool windowIsItsOwn = false;
+#else
+constexpr bool windowIsItsOwn = true;
+#endif
+} // namespace
+
 ClassroomKeys::ClassroomKeys(Form1 &form, Runs &runs, DesignedWindowSize &windowSize)
     : form_(form), runs_(runs), windowSize_(windowSize), popupEscape_(new PopupEscape(this)) {
     QCoreApplication::instance()->installEventFilter(popupEscape_);
@@ -54,10 +64,12 @@ ClassroomKeys::ClassroomKeys(Form1 &form, Runs &runs, DesignedWindowSize &window
     connect(copy, &QShortcut::activated, this, &ClassroomKeys::copyGraph);
     auto *stop = new QShortcut(QKeySequence(Qt::Key_Escape), &form);
     connect(stop, &QShortcut::activated, this, &ClassroomKeys::escape);
-    auto *full = new QShortcut(QKeySequence(Qt::Key_F11), &form);
-    connect(full, &QShortcut::activated, this, &ClassroomKeys::toggleFullScreen);
-    auto *designed = new QShortcut(QKeySequence(Qt::CTRL | Qt::Key_0), &form);
-    connect(designed, &QShortcut::activated, this, &ClassroomKeys::designedSize);
+    if (windowIsItsOwn) {
+        auto *full = new QShortcut(QKeySequence(Qt::Key_F11), &form);
+        connect(full, &QShortcut::activated, this, &ClassroomKeys::toggleFullScreen);
+        auto *designed = new QShortcut(QKeySequence(Qt::CTRL | Qt::Key_0), &form);
+        connect(designed, &QShortcut::activated, this, &ClassroomKeys::designedSize);
+    }
 
     for (QPushButton *button : form.findChildren<QPushButton *>())
         button->installEventFilter(this);
@@ -137,7 +149,7 @@ bool ClassroomKeys::escape() {
     if (runs_.stopAll())
         return true;
     // With no run going, Esc is the usual way out of the full screen.
-    if (form_.isFullScreen()) {
+    if (windowIsItsOwn && form_.isFullScreen()) {
         form_.showNormal();
         return true;
     }

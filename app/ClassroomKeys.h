@@ -19,6 +19,8 @@ class Runs;
 //   run going it leaves the full screen;
 // - F11 puts the lesson on the whole screen and back; Ctrl+0 brings back a window of the
 //   designed size (or the largest of its shape that the screen holds).
+// In a web page the lesson is the page: F11 and Ctrl+0 are left to the browser, and Esc with no
+// run going does nothing.
 class ClassroomKeys : public QObject {
     Q_OBJECT
 public:

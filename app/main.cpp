@@ -14,6 +14,7 @@ int main(int argc, char *argv[]) {
     QApplication app(argc, argv);
     prepareLessonApplication();
 #ifdef __EMSCRIPTEN__
+    BrowserPage::quietConsole();
     BrowserPage::loadFace();
     // Lives past main: in the page, exec() hands control to the browser and main never returns.
     static Lesson lesson;
