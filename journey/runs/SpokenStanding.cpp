@@ -120,6 +120,8 @@ void SpokenStanding::tell(const QString &shown, const QString &said) {
         untell();
     graph->setAccessibleDescription(focus == graph ? said : shown);
     if (focus && focus != graph) {
+        if (told_ != focus)
+            ownDescription_ = focus->accessibleDescription();
         focus->setAccessibleDescription(said);
         told_ = focus;
     }
@@ -127,6 +129,6 @@ void SpokenStanding::tell(const QString &shown, const QString &said) {
 
 void SpokenStanding::untell() {
     if (told_)
-        told_->setAccessibleDescription(QString());
+        told_->setAccessibleDescription(ownDescription_);
     told_.clear();
 }

@@ -17,7 +17,7 @@ class QWidget;
 // pauses where a manual run waits, its end (「おわり」 after the sentence) or its stop
 // (「止めました」 before it), the instant graph, "初期画面" and F2, which tells the sentence
 // again at any time; between those moments nothing is said. A control keeps what it was told
-// only while it has the focus.
+// only while it has the focus, then gets its own description back.
 class SpokenStanding : public QObject {
     Q_OBJECT
 public:
@@ -58,4 +58,6 @@ private:
     QString drawn_;
     // The control other than the graph area that was told last, while it keeps the words.
     QPointer<QWidget> told_;
+    // Its own description, given back when it loses the focus ("表示速度" has one).
+    QString ownDescription_;
 };
