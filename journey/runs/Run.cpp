@@ -108,7 +108,7 @@ bool Run::goOn(const Window &window) {
         case At::End:
             // The end is told by `Runs`, once for all the runs a stop ends together.
             if (pace_ == Pace::Manual) {
-                window.standing.hush();
+                window.standing.beforeNextGreys(self_.stopped());
                 form.Command6->setEnabled(false);
             }
             return true;

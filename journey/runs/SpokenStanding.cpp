@@ -9,6 +9,8 @@
 #include <QKeySequence>
 #include <QShortcut>
 
+#include <utility>
+
 namespace {
 
 FaceButton *runButton(Form1 &form, Walkers walkers, bool manual) {
@@ -67,9 +69,17 @@ void SpokenStanding::follow(Walkers walkers, int i) {
 
 void SpokenStanding::pause(Walkers walkers, bool first) {
     if (first && form_.focusWidget() == runButton(form_, walkers, true)) {
-        // "次" must not bring old words along into the focus: what it says comes just after.
+        // The words are on "次" before it takes the focus, so that the screen reader says them
+        // once, with the focus: it reads a control's description only after the program has
+        // gone on, and a change announced as well would be said a second time.
         untell();
+        const QString now = sentence();
+        form_.graph()->setAccessibleDescription(now);
+        ownDescription_ = form_.Command6->accessibleDescription();
+        form_.Command6->setAccessibleDescription(now);
+        told_ = form_.Command6;
         form_.Command6->setFocus(Qt::OtherFocusReason);
+        return;
     }
     speak();
 }
@@ -78,15 +88,27 @@ void SpokenStanding::speak() {
     tell(sentence(), sentence());
 }
 
-void SpokenStanding::hush() {
-    if (form_.Command6->hasFocus())
-        form_.graph()->setAccessibleDescription(QString());
+void SpokenStanding::beforeNextGreys(bool stopped) {
+    // The focus goes on to the graph area: its words are there before it, said once with the
+    // focus, as at the first pause.
+    if (form_.Command6->hasFocus()) {
+        form_.graph()->setAccessibleDescription(endWords(stopped));
+        ready_ = true;
+    }
 }
 
 void SpokenStanding::end(bool stopped) {
+    const QString words = endWords(stopped);
+    if (std::exchange(ready_, false) && form_.focusWidget() == form_.graph() &&
+        form_.graph()->accessibleDescription() == words)
+        return;
+    tell(sentence(), words);
+}
+
+QString SpokenStanding::endWords(bool stopped) const {
     const QString now = sentence();
-    tell(now, stopped ? QStringLiteral("止めました。%1").arg(now)
-                      : QStringLiteral("%1。おわり").arg(now));
+    return stopped ? QStringLiteral("止めました。%1").arg(now)
+                   : QStringLiteral("%1。おわり").arg(now);
 }
 
 void SpokenStanding::drawn(bool p, bool q) {

@@ -35,8 +35,8 @@ public:
     // Tells where things stand at the step shown last.
     void speak();
     // Just before "次" greys at a manual run's end: the focus may leave it for the graph area,
-    // which then says nothing of its own until the end is told.
-    void hush();
+    // which then holds the words of the end, said there with the focus.
+    void beforeNextGreys(bool stopped);
     // A run, or every run a stop ended at once, has returned.
     void end(bool stopped);
     // "グラフ表示" has drawn the finished graphs of the walkers ticked under it.
@@ -46,6 +46,8 @@ public:
 
 private:
     QString sentence() const;
+    // "…。おわり", or "止めました。…".
+    QString endWords(bool stopped) const;
     // `shown` becomes the graph area's description, `said` is told on the focused control (the
     // graph area itself tells `said` when it has the focus).
     void tell(const QString &shown, const QString &said);
@@ -60,4 +62,6 @@ private:
     QPointer<QWidget> told_;
     // Its own description, given back when it loses the focus ("表示速度" has one).
     QString ownDescription_;
+    // The graph area holds the words of the end ahead of the focus.
+    bool ready_ = false;
 };
