@@ -1,9 +1,9 @@
 #include "ClassroomKeys.h"
 
+#include "DesignedWindowSize.h"
 #include "FaceButton.h"
 #include "Form1.h"
 #include "GraphCanvas.h"
-#include "LessonScale.h"
 #include "Runs.h"
 #include "StoryTime.h"
 #include "TextBox.h"
@@ -46,8 +46,18 @@ private:
     bool pressedOverPopup_ = false;
 };
 
-ClassroomKeys::ClassroomKeys(Form1 &form, Runs &runs)
-    : form_(form), runs_(runs), popupEscape_(new PopupEscape(this)) {
+namespace {
+// In a web page the window is the whole page and has no other size: F11 and Ctrl+0 are the
+// browser's own (its full screen and its zoom), and Esc never shrinks the lesson into a frame.
+#ifdef Q_OS_WASM
+constexpr bool windowIsItsOwn = false;
+#else
+constexpr bool windowIsItsOwn = true;
+#endif
+} // namespace
+
+ClassroomKeys::ClassroomKeys(Form1 &form, Runs &runs, DesignedWindowSize &windowSize)
+    : form_(form), runs_(runs), windowSize_(windowSize), popupEscape_(new PopupEscape(this)) {
     QCoreApplication::instance()->installEventFilter(popupEscape_);
     // Window-wide, so the keys work whichever control has the focus.
     auto *next = new QShortcut(QKeySequence(Qt::Key_PageDown), &form);
@@ -56,10 +66,12 @@ ClassroomKeys::ClassroomKeys(Form1 &form, Runs &runs)
     connect(copy, &QShortcut::activated, this, &ClassroomKeys::copyGraph);
     auto *stop = new QShortcut(QKeySequence(Qt::Key_Escape), &form);
     connect(stop, &QShortcut::activated, this, &ClassroomKeys::escape);
-    auto *full = new QShortcut(QKeySequence(Qt::Key_F11), &form);
-    connect(full, &QShortcut::activated, this, &ClassroomKeys::toggleFullScreen);
-    auto *designed = new QShortcut(QKeySequence(Qt::CTRL | Qt::Key_0), &form);
-    connect(designed, &QShortcut::activated, this, &ClassroomKeys::designedSize);
+    if (windowIsItsOwn) {
+        auto *full = new QShortcut(QKeySequence(Qt::Key_F11), &form);
+        connect(full, &QShortcut::activated, this, &ClassroomKeys::toggleFullScreen);
+        auto *designed = new QShortcut(QKeySequence(Qt::CTRL | Qt::Key_0), &form);
+        connect(designed, &QShortcut::activated, this, &ClassroomKeys::designedSize);
+    }
 
     for (QPushButton *button : form.findChildren<QPushButton *>())
         button->installEventFilter(this);
@@ -139,7 +151,7 @@ bool ClassroomKeys::escape() {
     if (runs_.stopAll())
         return true;
     // With no run going, Esc is the usual way out of the full screen.
-    if (form_.isFullScreen()) {
+    if (windowIsItsOwn && form_.isFullScreen()) {
         form_.showNormal();
         return true;
     }
@@ -154,10 +166,7 @@ void ClassroomKeys::toggleFullScreen() {
 }
 
 void ClassroomKeys::designedSize() {
-    if (form_.isFullScreen() || form_.isMaximized())
-        form_.showNormal();
-    // With the side panel open, its width comes on top of the lesson's.
-    form_.resize(form_.shownWidth(), LessonScale::designedHeight);
+    windowSize_.restore();
 }
 
 void ClassroomKeys::pressNext() {

@@ -3,6 +3,7 @@
 #include <QObject>
 #include <QPointer>
 
+class DesignedWindowSize;
 class Form1;
 class QLineEdit;
 class QWidget;
@@ -18,13 +19,15 @@ class StoryTime;
 //   only cancels the composition, and while a list or menu is open it only closes it; with no
 //   run going it leaves the full screen;
 // - F11 puts the lesson on the whole screen and back; Ctrl+0 brings back a window of the
-//   designed size;
+//   designed size (or the largest of its shape that the screen holds);
 // - ←, →, PageUp, Home and End (and PageDown where "次" cannot be pressed) move through the
 //   story's time (`moveThroughTime`).
+// In a web page the lesson is the page: F11 and Ctrl+0 are left to the browser, and Esc with no
+// run going does nothing.
 class ClassroomKeys : public QObject {
     Q_OBJECT
 public:
-    ClassroomKeys(Form1 &form, Runs &runs);
+    ClassroomKeys(Form1 &form, Runs &runs, DesignedWindowSize &windowSize);
 
     // What Esc does; true when it ended runs or a composition, or left the full screen.
     bool escape();
@@ -50,6 +53,7 @@ private:
 
     Form1 &form_;
     Runs &runs_;
+    DesignedWindowSize &windowSize_;
     StoryTime *time_ = nullptr;
     class ArrowsStay;
     ArrowsStay *arrowsStay_ = nullptr;

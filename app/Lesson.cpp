@@ -1,6 +1,7 @@
 #include "Lesson.h"
 
 #include "ClassroomKeys.h"
+#include "DesignedWindowSize.h"
 #include "DrawAxes.h"
 #include "FaceButton.h"
 #include "Form1.h"
@@ -47,7 +48,8 @@ Lesson::Lesson(EventSeam *seam)
     runs_ = std::make_unique<Runs>(f, *seam_);
     pen_ = std::make_unique<Pen>(f);
     InitialScreen(f);
-    keys_ = std::make_unique<ClassroomKeys>(f, *runs_);
+    windowSize_ = new DesignedWindowSize(f);
+    keys_ = std::make_unique<ClassroomKeys>(f, *runs_, *windowSize_);
     storyTime_ = std::make_unique<StoryTime>(f, *runs_);
     keys_->moveThroughTime(*storyTime_);
     sidePanel_ = std::make_unique<SidePanelControl>(f);

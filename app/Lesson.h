@@ -4,6 +4,7 @@
 #include <memory>
 
 class ClassroomKeys;
+class DesignedWindowSize;
 class EventSeam;
 class Form1;
 class HeapTrimmer;
@@ -27,6 +28,9 @@ public:
     ClassroomKeys &keys() const { return *keys_; }
     SidePanelControl &sidePanel() const { return *sidePanel_; }
     StoryTime &storyTime() const { return *storyTime_; }
+    // The size the window opens at (main asks for it before showing the window) and Ctrl+0
+    // gives back.
+    DesignedWindowSize &windowSize() const { return *windowSize_; }
 
     // What "終了" and the close box do; ends the program's event loop with status 0 unless a
     // test replaces it.
@@ -42,6 +46,7 @@ private:
     std::unique_ptr<Runs> runs_;
     std::unique_ptr<StoryTime> storyTime_;
     std::unique_ptr<Pen> pen_;
+    DesignedWindowSize *windowSize_; // the window's child
     std::unique_ptr<ClassroomKeys> keys_;
     std::unique_ptr<SidePanelControl> sidePanel_;
     std::unique_ptr<HeapTrimmer> trimmer_;

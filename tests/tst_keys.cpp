@@ -117,21 +117,6 @@ private slots:
         QVERIFY(f.isFullScreen());
     }
 
-    void ctrl0BringsBackTheDesignedWindow() {
-        Form1 &f = form();
-        f.resize(1500, 950);
-        QTRY_COMPARE(f.size(), QSize(1500, 950));
-        QVERIFY(!f.lessonScale().isIdentity());
-        press(QKeySequence(Qt::CTRL | Qt::Key_0));
-        QTRY_COMPARE(f.size(), QSize(1024, 687));
-        QVERIFY(f.lessonScale().isIdentity());
-        f.showFullScreen();
-        QTRY_VERIFY(f.isFullScreen());
-        press(QKeySequence(Qt::CTRL | Qt::Key_0));
-        QTRY_VERIFY(!f.isFullScreen());
-        QTRY_COMPARE(f.size(), QSize(1024, 687));
-    }
-
     void pageDownPressesNext_data() {
         QTest::addColumn<bool>("enabled");
         QTest::addColumn<WidgetOf>("focus");

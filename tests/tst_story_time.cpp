@@ -339,7 +339,8 @@ private slots:
         QCOMPARE(QApplication::focusWidget(), f.Command2);
         const QString sentence = QString::fromStdString(standingSentenceAt(stepAt(45), true));
         QCOMPARE(f.graph()->accessibleDescription(), sentence);
-        QCOMPARE(f.Command6->accessibleDescription(), sentence);
+        // Heard where the focus is.
+        QCOMPARE(f.Command2->accessibleDescription(), sentence);
         QCOMPARE(time.back->accessibleDescription(), sentence);
         time.slider->setValue(123);
         QCOMPARE(room.shown(), QStringLiteral("12.3"));

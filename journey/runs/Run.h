@@ -51,6 +51,8 @@ private:
     Pace pace_;
     At at_ = At::Start;
     std::uint8_t phaseIndex_ = 0;
+    // Whether it has waited at a pause yet: the first wait may take the focus to "次".
+    bool waited_ = false;
     // The step the run shows, as it read it from the counter before its wait: a nested run may
     // change the counter meanwhile.
     std::int16_t step_ = 0;
