@@ -60,16 +60,21 @@ void SurfaceInk::closeStroke() {
 }
 
 void SurfaceInk::paint(QPainter &painter, double factor) const {
+    paintStrokes(painter, factor, strokes_);
+    paintOpenStroke(painter, factor);
+}
+
+void SurfaceInk::paintStrokes(QPainter &painter, double factor,
+                              const std::vector<Stroke> &strokes) const {
     painter.setRenderHint(QPainter::Antialiasing, true);
     painter.setPen(Qt::NoPen);
     const QTransform base = painter.worldTransform();
     painter.setWorldTransform(QTransform::fromScale(factor, factor) * base);
-    for (const Stroke &stroke : strokes_) {
+    for (const Stroke &stroke : strokes) {
         painter.setBrush(lines_[stroke.first].color);
         painter.drawPath(stroke.ink);
     }
     painter.setWorldTransform(base);
-    paintOpenStroke(painter, factor);
 }
 
 void SurfaceInk::paintOpenStroke(QPainter &painter, double factor) const {
@@ -90,12 +95,13 @@ void SurfaceInk::paintOnto(QImage &surface, double factor) const {
     const qsizetype stride = surface.bytesPerLine();
     uchar *bits = surface.bits();
     const QImage::Format format = surface.format();
-    auto paintBand = [&, this](int top, int height) {
+    auto paintBand = [&, this](int top, int height, const std::vector<Stroke> &strokes) {
         // A band is a view of the surface's own rows: nothing is copied.
         QImage band(bits + top * stride, surface.width(), height, stride, format);
         QPainter painter(&band);
         painter.translate(0, -top);
-        paint(painter, device);
+        paintStrokes(painter, device, strokes);
+        paintOpenStroke(painter, device);
     };
 #if QT_CONFIG(thread)
     // Bands of fewer rows cost more in setting up than they save.
@@ -103,14 +109,25 @@ void SurfaceInk::paintOnto(QImage &surface, double factor) const {
     static QThreadPool pool;
     const int bands = std::clamp(rows / fewestRowsPerBand, 1, std::min(pool.maxThreadCount(), 8));
     if (bands > 1) {
+        // A path keeps a cache that painting it fills in: each other band paints outlines of its
+        // own, so that no two threads fill the same path's cache at once.
+        std::vector<std::vector<Stroke>> owned(std::size_t(bands - 1), strokes_);
+        for (std::vector<Stroke> &strokes : owned)
+            for (Stroke &stroke : strokes)
+                if (stroke.ink.elementCount() > 0) {
+                    const QPainterPath::Element first = stroke.ink.elementAt(0);
+                    stroke.ink.setElementPositionAt(0, first.x, first.y);
+                }
         for (int k = 1; k < bands; ++k) {
             const int top = rows * k / bands, bottom = rows * (k + 1) / bands;
-            pool.start([&paintBand, top, bottom] { paintBand(top, bottom - top); });
+            const std::vector<Stroke> &strokes = owned[std::size_t(k - 1)];
+            pool.start(
+                [&paintBand, &strokes, top, bottom] { paintBand(top, bottom - top, strokes); });
         }
-        paintBand(0, rows / bands);
+        paintBand(0, rows / bands, strokes_);
         pool.waitForDone();
         return;
     }
 #endif
-    paintBand(0, rows);
+    paintBand(0, rows, strokes_);
 }

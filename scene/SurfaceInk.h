@@ -39,6 +39,7 @@ private:
     };
     bool continuesStroke(const Line &line) const;
     void closeStroke();
+    void paintStrokes(QPainter &painter, double factor, const std::vector<Stroke> &strokes) const;
     void paintOpenStroke(QPainter &painter, double factor) const;
 
     std::vector<Line> lines_;
