@@ -1,9 +1,9 @@
-// The browser build in the engines besides Chromium: Firefox (through its WebDriver BiDi), in a
-// real window of an X server. In each: a failure
+// The browser build in the engines besides Chromium: Firefox (through its WebDriver BiDi) and
+// WebKitGTK (through its WebDriver), each in a real window of an X server. In each: a failure
 // shows its sentence in Japanese, the lesson appears, a run moves, a manual run waits at its
 // pause for "次", the pen writes with the mouse, and Esc twice leaves the lesson filling the page.
 //
-//   node smoke-engines.js firefox FOLDER REFERENCE.png REFERENCE.json
+//   node smoke-engines.js firefox|webkit FOLDER REFERENCE.png REFERENCE.json
 //
 // FOLDER (the browser build) is served on 127.0.0.1, compressed as the README advises.
 // REFERENCE.* come from the desktop build (browser_reference): the window as it opens and the
@@ -15,9 +15,9 @@ const { serve, decodePng, near, centre, markerTop } = require("./page-kit.js");
 
 const [engine, folder, referencePng, referenceJson] = process.argv.slice(2);
 const places = JSON.parse(fs.readFileSync(referenceJson, "utf8"));
-const drivers = { firefox: "./firefox-driver.js" };
+const drivers = { firefox: "./firefox-driver.js", webkit: "./webkit-driver.js" };
 if (!drivers[engine]) {
-  console.error("smoke-engines: the engine is firefox");
+  console.error("smoke-engines: the engine is firefox or webkit");
   process.exit(2);
 }
 // The size the lesson is designed for: the page shows it at scale 1 there.
