@@ -1,6 +1,7 @@
 // Debian's Firefox ESR driven through its built-in WebDriver BiDi by puppeteer-core (Debian has
 // no geckodriver). It runs in a window of the X server in DISPLAY: headless Firefox on Linux
-// finds no GL driver, and the lesson draws with WebGL.
+// finds no GL driver ("Exhausted GL driver options", Mozilla's bug 1375585), and the lesson
+// draws with WebGL.
 "use strict";
 const puppeteer = require("puppeteer-core");
 
@@ -22,8 +23,6 @@ async function open(viewport) {
   });
   const [page] = await browser.pages();
   await page.setViewport(viewport);
-  const errors = [];
-  page.on("pageerror", (error) => errors.push(error.message));
   return {
     version: (await browser.version()).replace("firefox/", "Firefox ESR "),
     open: (url) => page.goto(url, { waitUntil: "load" }),
@@ -37,7 +36,6 @@ async function open(viewport) {
     },
     press: (key) => page.keyboard.press(key),
     evaluate: (body) => page.evaluate(new Function(body)),
-    errors,
     close: () => browser.close(),
   };
 }
