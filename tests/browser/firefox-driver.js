@@ -34,6 +34,12 @@ async function open(viewport) {
       await page.mouse.move(x1, y1, { steps: 10 });
       await page.mouse.up();
     },
+    swipe: async ([x0, y0], [x1, y1]) => {
+      await page.touchscreen.touchStart(x0, y0);
+      for (let k = 1; k <= 10; ++k)
+        await page.touchscreen.touchMove(x0 + (x1 - x0) * k / 10, y0 + (y1 - y0) * k / 10);
+      await page.touchscreen.touchEnd();
+    },
     press: (key) => page.keyboard.press(key),
     evaluate: (body) => page.evaluate(new Function(body)),
     close: () => browser.close(),

@@ -1,7 +1,8 @@
 // The browser build in the engines besides Chromium: Firefox (through its WebDriver BiDi) and
 // WebKitGTK (through its WebDriver), each in a real window of an X server. In each: a failure
 // shows its sentence in Japanese, the lesson appears, a run moves, a manual run waits at its
-// pause for "次", the pen writes with the mouse, and Esc twice leaves the lesson filling the page.
+// pause for "次", the pen writes with the mouse (and a finger where the driver has one), and Esc
+// twice leaves the lesson filling the page.
 //
 //   node smoke-engines.js firefox|webkit FOLDER REFERENCE.png REFERENCE.json
 //
@@ -20,6 +21,13 @@ if (!drivers[engine]) {
   console.error("smoke-engines: the engine is firefox or webkit");
   process.exit(2);
 }
+// What an engine's driver cannot do, and so is not tried there.
+const leftOut = {
+  // WebKit's automation turns a touch pointer into the mouse on a desktop (only iOS has touch
+  // there): the page would see a mouse stroke again.
+  webkit: ["a finger stroke"],
+};
+const tried = (what) => !(leftOut[engine] || []).includes(what);
 // The size the lesson is designed for: the page shows it at scale 1 there.
 const viewport = { width: 1024, height: 687 };
 
@@ -108,16 +116,15 @@ const at = (top, expected) => Math.abs(top - expected) <= 2;
     await click(places.buttons.next);
     await waitFor("\"次\" takes the run on to 10.0", (p) => at(pTop(p), places.tops.firstPause - 50), 10000);
 
-    // The pen writes with the mouse (red, thin: the pen's colour at the start).
+    // The pen writes with the mouse and with a finger (red, thin: the pen's colour at the start).
     await browser.press("Escape");
     await click(places.buttons.initial);
-    const from = [places.graph[0] + 150, places.graph[1] + 300];
-    await browser.drag(from, [from[0] + 200, from[1]]);
-    const redAlong = (p) => {
+    const stroke = (y) => [[places.graph[0] + 150, places.graph[1] + y], [places.graph[0] + 350, places.graph[1] + y]];
+    const redAlong = (p, y) => {
       let count = 0;
       for (let x = places.graph[0] + 160; x < places.graph[0] + 340; ++x)
         for (let dy = -1; dy <= 1; ++dy) {
-          const [r, g, b] = p.at(x, from[1] + dy);
+          const [r, g, b] = p.at(x, places.graph[1] + y + dy);
           if (r > 200 && g < 90 && b < 90) {
             ++count;
             break;
@@ -125,7 +132,12 @@ const at = (top, expected) => Math.abs(top - expected) <= 2;
         }
       return count;
     };
-    await waitFor("a mouse stroke lands on the graph area", (p) => redAlong(p) > 150, 3000);
+    await browser.drag(...stroke(300));
+    await waitFor("a mouse stroke lands on the graph area", (p) => redAlong(p, 300) > 150, 3000);
+    if (tried("a finger stroke")) {
+      await browser.swipe(...stroke(350));
+      await waitFor("a finger stroke lands on the graph area", (p) => redAlong(p, 350) > 150, 3000);
+    }
 
     // Esc ends every run, the manual one waiting at its pause too; a second Esc, with no run
     // going, leaves the lesson filling the page (no window of the designed size in a frame).
