@@ -16,6 +16,12 @@ namespace {
 const QString designedFace = QStringLiteral("ＭＳ Ｐゴシック");
 const QString designedFaceEnglish = QStringLiteral("MS PGothic");
 
+bool designedFaceInstalled() {
+    static const bool installed =
+        QFontDatabase::hasFamily(designedFace) || QFontDatabase::hasFamily(designedFaceEnglish);
+    return installed;
+}
+
 // A package that carries the lesson's cut of IPA P Gothic beside the program (Windows set to
 // another language has no "ＭＳ Ｐゴシック") makes it the program's own face, once, before the
 // first text is laid out.
@@ -24,8 +30,7 @@ void loadPackagedFace() {
         const QString file =
             QCoreApplication::applicationDirPath() + QStringLiteral("/fonts/LessonPGothic.ttf");
         // The file first: where none is packaged (Linux), the font families are not asked for.
-        return QFile::exists(file) && !QFontDatabase::hasFamily(designedFace) &&
-               !QFontDatabase::hasFamily(designedFaceEnglish) &&
+        return QFile::exists(file) && !designedFaceInstalled() &&
                QFontDatabase::addApplicationFont(file) >= 0;
     }();
     (void)loaded;
@@ -56,6 +61,16 @@ QFont face(int pixelSize, bool bold) {
     font.setItalic(false);
     font.setUnderline(false);
     font.setStyleStrategy(QFont::PreferAntialias);
+#ifdef Q_OS_WIN
+    // IPA P Gothic has no bold style, so its bold is synthesised, and its gasp table asks for
+    // unsmoothed black glyphs from 9 to 16 pixels. Wine's GDI smooths a synthesised bold all the
+    // same and thickens it by only a 24th of the em: its bold there comes out in thin grey
+    // strokes, lighter than the black regular beside it. Qt draws a face without hinting with
+    // DirectWrite, as it draws every face on a scaled screen, and its bold is bold. The designed
+    // face keeps the bold GDI gives it.
+    if (bold && !designedFaceInstalled())
+        font.setHintingPreference(QFont::PreferNoHinting);
+#endif
     return font;
 }
 
