@@ -3,7 +3,7 @@ program, started with accessibility on and ended in the reverse order; and waits
 failure naming what never came, never in a hang."""
 
 import os
-import subprocess
+import sys
 import time
 
 import gi
@@ -11,56 +11,21 @@ import gi
 gi.require_version("Gio", "2.0")
 from gi.repository import Gio, GLib  # noqa: E402
 
-# Long enough for the sanitized program to start on a slow machine; a wait that runs out is a
-# failure with the name of what never came, never a hang.
-PATIENCE = 120
-
-FAILURES = []
+from checks import check, verdict  # noqa: E402
+from desktop_session import PATIENCE, DesktopSession  # noqa: E402
 
 
-def check(condition, message):
-    if not condition:
-        FAILURES.append(message)
-        print("FAIL: " + message, flush=True)
-    return condition
-
-
-class Session:
+class Session(DesktopSession):
     """The X server, the accessibility bus and the program, ended in the reverse order."""
 
     def __init__(self, program, environment=None, screen="1280x800"):
-        self.processes = []
-        self.display = self._start_x(screen)
-        os.environ["DISPLAY"] = self.display
+        super().__init__(screen)
         self._start_accessibility_bus()
         self.program = self._start(
             [program],
             env=dict(os.environ, QT_QPA_PLATFORM="xcb", QT_LINUX_ACCESSIBILITY_ALWAYS_ON="1",
                      **(environment or {})),
         )
-
-    def _start(self, command, **kwargs):
-        process = subprocess.Popen(command, **kwargs)
-        self.processes.append(process)
-        return process
-
-    def _start_x(self, screen):
-        # The server picks a free display and names it: parallel tests never collide.
-        read_end, write_end = os.pipe()
-        self._start(
-            ["Xvfb", "-displayfd", str(write_end), "-screen", "0", screen + "x24",
-             "-nolisten", "tcp"],
-            pass_fds=(write_end,), stderr=subprocess.DEVNULL,
-        )
-        os.close(write_end)
-        number = b""
-        while not number.endswith(b"\n"):
-            chunk = os.read(read_end, 16)
-            if not chunk:
-                raise RuntimeError("Xvfb did not start")
-            number += chunk
-        os.close(read_end)
-        return ":" + number.decode().strip()
 
     def _start_accessibility_bus(self):
         self._start(["/usr/libexec/at-spi-bus-launcher", "--launch-immediately"])
@@ -81,15 +46,22 @@ class Session:
                                              GLib.Variant("b", True))),
                       None, Gio.DBusCallFlags.NONE, -1, None)
 
-    def close(self):
-        for process in reversed(self.processes):
-            if process.poll() is None:
-                process.terminate()
-                try:
-                    process.wait(10)
-                except subprocess.TimeoutExpired:
-                    process.kill()
-                    process.wait()
+
+def run_test(run_checks, environment=None, screen="1280x800"):
+    """Starts the program named on the command line in a session of its own, runs
+    `run_checks(pyatspi, session)` and ends the session; a wait that runs out ends the checks as
+    one more failure. The test's exit status."""
+    session = Session(sys.argv[1], environment, screen)
+    try:
+        # pyatspi connects to the accessibility bus when it is first imported.
+        import pyatspi
+
+        run_checks(pyatspi, session)
+    except AssertionError as error:
+        check(False, str(error))
+    finally:
+        session.close()
+    return verdict()
 
 
 def pump(seconds=0.0):
