@@ -16,7 +16,8 @@ from accessibility_session import lesson_nodes, run_test
 from checks import check
 from timed_calls import Hang, TimedCalls
 
-# Long enough for any answer of a one-line field; a query that loops never gets one.
+# Seconds of the program's processor time: more than any answer of a one-line field takes, and
+# soon spent by a query that loops.
 LIMIT = 2
 
 BOUNDARIES = ["CHAR", "WORD_START", "WORD_END", "SENTENCE_START", "SENTENCE_END", "LINE_START",
@@ -59,7 +60,7 @@ WRITTEN_ANSWERS = [
 
 
 def run_checks(pyatspi, session):
-    calls = TimedCalls(LIMIT)
+    calls = TimedCalls(LIMIT, session.program.pid)
     try:
         query_fields(calls, lesson_nodes(pyatspi, session))
     finally:
@@ -107,8 +108,8 @@ def check_ends(calls, name, field):
                 asked = "%s(%d, %s) on %s %r" % (query, offset, kind, name, text)
                 try:
                     answer = calls.call(field, "Text", query, "iu", offset, boundary)
-                except Hang:
-                    raise Hang(asked + " got no answer within %d s" % LIMIT)
+                except Hang as hang:
+                    raise Hang("%s got %s" % (asked, hang))
                 if not check(isinstance(answer, list) and len(answer) == 3,
                              "%s answered %r" % (asked, answer)):
                     continue
@@ -135,8 +136,8 @@ def check_attribute_runs(calls, name, field):
         try:
             run = calls.call(field, "Text", "GetAttributeRun", "ib", offset, False)
             attributes = calls.call(field, "Text", "GetAttributes", "i", offset)
-        except Hang:
-            raise Hang(asked + " got no answer within %d s" % LIMIT)
+        except Hang as hang:
+            raise Hang("%s got %s" % (asked, hang))
         check(run[1:] == [0, length], "%s run over %r, not the whole text" % (asked, run[1:]))
         check(attributes[1:] == [0, length],
               "%s are given over %r, not the whole text" % (asked, attributes[1:]))
