@@ -3,6 +3,7 @@ program, started with accessibility on and ended in the reverse order; and waits
 failure naming what never came, never in a hang."""
 
 import os
+import subprocess
 import sys
 import time
 
@@ -26,6 +27,19 @@ class Session(DesktopSession):
             env=dict(os.environ, QT_QPA_PLATFORM="xcb", QT_LINUX_ACCESSIBILITY_ALWAYS_ON="1",
                      **(environment or {})),
         )
+
+    def window(self):
+        """The X id of the program's window, once the X server shows it."""
+        shown = []
+
+        def search():
+            shown[:] = subprocess.run(
+                ["xdotool", "search", "--onlyvisible", "--pid", str(self.program.pid), "--name",
+                 "m.Tarvo"], capture_output=True, text=True, check=False).stdout.split()
+            return bool(shown)
+
+        wait_for(search, "the program's window shown on the X server")
+        return shown[0]
 
     def _start_accessibility_bus(self):
         self._start(["/usr/libexec/at-spi-bus-launcher", "--launch-immediately"])
@@ -56,6 +70,9 @@ def run_test(run_checks, environment=None, screen="1280x800"):
         # pyatspi connects to the accessibility bus when it is first imported.
         import pyatspi
 
+        # The library's own limit on a call (under a second) is a failure on a loaded machine,
+        # not a sign of a program that does not answer.
+        pyatspi.setTimeout(PATIENCE * 1000, PATIENCE * 1000)
         run_checks(pyatspi, session)
     except AssertionError as error:
         check(False, str(error))

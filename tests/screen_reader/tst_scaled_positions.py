@@ -33,10 +33,7 @@ BOXES = [
 
 def run_checks(pyatspi, session):
     nodes = lesson_nodes(pyatspi, session)
-    window = subprocess.run(["xdotool", "search", "--sync", "--pid", str(session.program.pid),
-                             "--name", "m.Tarvo"], check=True, capture_output=True, text=True)
-    geometry = subprocess.run(["xdotool", "getwindowgeometry", "--shell",
-                               window.stdout.split()[0]],
+    geometry = subprocess.run(["xdotool", "getwindowgeometry", "--shell", session.window()],
                               check=True, capture_output=True, text=True).stdout
     drawn = dict(line.split("=") for line in geometry.split())
     drawn_size = (int(drawn["WIDTH"]), int(drawn["HEIGHT"]))

@@ -357,10 +357,9 @@ def check_speed_box(pyatspi, find):
 
 def check_focus_follows_tab(session, listener):
     # Without a window manager the window takes the keyboard only when given it.
-    window = subprocess.run(["xdotool", "search", "--sync", "--pid", str(session.program.pid),
-                             "--name", "m.Tarvo"], check=True, capture_output=True, text=True)
+    window = session.window()
     mark = len(listener.focus)
-    subprocess.run(["xdotool", "windowfocus", "--sync", window.stdout.split()[0]], check=True)
+    subprocess.run(["xdotool", "windowfocus", "--sync", window], check=True)
     # The window opens with the focus on "終了".
     wait_for(lambda: ("push button", "終了") in listener.focus[mark:], "the focus on 終了")
     pen = TAB_ORDER.index(("radio button", "赤 細字"))
