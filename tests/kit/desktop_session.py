@@ -1,6 +1,7 @@
 """An X server of a test's own and the processes the test starts on it, ended in the reverse
 order; and how long any of the test's waits may last."""
 
+import contextlib
 import os
 import subprocess
 
@@ -15,8 +16,20 @@ class DesktopSession:
 
     def __init__(self, screen):
         self.processes = []
-        self.display = self._start_x(screen)
+        with self.closed_on_failure():
+            self.display = self._start_x(screen)
         os.environ["DISPLAY"] = self.display
+
+    @contextlib.contextmanager
+    def closed_on_failure(self):
+        """Ends every process started so far if what it holds fails, as a session that never
+        comes up is not closed by its test: nothing is left holding the test's output open,
+        which would keep CTest waiting until its own time limit."""
+        try:
+            yield
+        except BaseException:
+            self.close()
+            raise
 
     def _start(self, command, **kwargs):
         process = subprocess.Popen(command, **kwargs)

@@ -21,12 +21,13 @@ class Session(DesktopSession):
 
     def __init__(self, program, environment=None, screen="1280x800"):
         super().__init__(screen)
-        self._start_accessibility_bus()
-        self.program = self._start(
-            [program],
-            env=dict(os.environ, QT_QPA_PLATFORM="xcb", QT_LINUX_ACCESSIBILITY_ALWAYS_ON="1",
-                     **(environment or {})),
-        )
+        with self.closed_on_failure():
+            self._start_accessibility_bus()
+            self.program = self._start(
+                [program],
+                env=dict(os.environ, QT_QPA_PLATFORM="xcb", QT_LINUX_ACCESSIBILITY_ALWAYS_ON="1",
+                         **(environment or {})),
+            )
 
     def window(self):
         """The X id of the program's window, once the X server shows it."""

@@ -58,10 +58,11 @@ class Display(DesktopSession):
 
     def __init__(self):
         super().__init__("%dx%d" % SCREEN)
-        self._start(["openbox", "--sm-disable"], stdout=subprocess.DEVNULL,
-                    stderr=subprocess.DEVNULL)
-        wait_for("openbox", lambda: "window id" in run("xprop", "-root",
-                                                        "_NET_SUPPORTING_WM_CHECK"))
+        with self.closed_on_failure():
+            self._start(["openbox", "--sm-disable"], stdout=subprocess.DEVNULL,
+                        stderr=subprocess.DEVNULL)
+            wait_for("openbox", lambda: "window id" in run("xprop", "-root",
+                                                            "_NET_SUPPORTING_WM_CHECK"))
 
     def lesson(self, program, **env):
         process = self._start([program], env=dict(os.environ, QT_QPA_PLATFORM="xcb", **env),
