@@ -114,6 +114,10 @@ def lesson_nodes(pyatspi, session):
     """The program's whole accessible tree as (node, parent) pairs, once the window is in it."""
 
     def application():
+        # A program that could not start is not waited for.
+        if session.program.poll() is not None:
+            raise AssertionError("the program ended with status %d before its window was on the "
+                                 "accessibility bus" % session.program.returncode)
         for app in pyatspi.Registry.getDesktop(0):
             if app is not None and app.name == os.path.basename(session.program.args[0]):
                 if app.childCount > 0:
