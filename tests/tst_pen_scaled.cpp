@@ -1,12 +1,12 @@
 #include "Form1.h"
 #include "GraphCanvas.h"
 #include "Lesson.h"
+#include "OffscreenScreens.h"
 #include "TestKit.h"
 
 #include <QApplication>
 #include <QRadioButton>
 #include <QScreen>
-#include <QTemporaryDir>
 #include <QtTest>
 
 #include <memory>
@@ -96,16 +96,10 @@ private slots:
 
 int main(int argc, char **argv) {
     // Before the application exists: a screen at 200 % and one at 100 %, side by side.
-    QTemporaryDir dir;
-    const QString config = dir.filePath(QStringLiteral("screens.json"));
-    QFile file(config);
-    if (!file.open(QIODevice::WriteOnly))
+    const OffscreenScreens screens{{"scaled", {0, 0, 1280, 800}, 2},
+                                   {"plain", {1280, 0, 1280, 800}, 1}};
+    if (!screens.isReady())
         return 1;
-    file.write(R"({"screens": [
-        {"name": "scaled", "x": 0, "y": 0, "width": 1280, "height": 800, "dpr": 2},
-        {"name": "plain", "x": 1280, "y": 0, "width": 1280, "height": 800, "dpr": 1}]})");
-    file.close();
-    qputenv("QT_QPA_PLATFORM", QByteArray("offscreen:configfile=") + config.toLocal8Bit());
     QApplication app(argc, argv);
     TestPenScaled test;
     QTEST_SET_MAIN_SOURCE_PATH

@@ -4,6 +4,7 @@
 #include "GraphCanvas.h"
 #include "Lesson.h"
 #include "LessonScale.h"
+#include "OffscreenScreens.h"
 #include "TestKit.h"
 #include "TextBox.h"
 
@@ -318,14 +319,9 @@ private slots:
 int main(int argc, char *argv[]) {
     // Before the application exists: a screen that holds the largest window at 200 %, whose
     // pixels the test reads back (a window's picture ends where its screen does).
-    QTemporaryDir dir;
-    const QString config = dir.filePath(QStringLiteral("screens.json"));
-    QFile file(config);
-    if (!file.open(QIODevice::WriteOnly))
+    const OffscreenScreens screens{{"wall", {0, 0, 8000, 4400}}};
+    if (!screens.isReady())
         return 1;
-    file.write(R"({"screens": [{"name": "wall", "x": 0, "y": 0, "width": 8000, "height": 4400}]})");
-    file.close();
-    qputenv("QT_QPA_PLATFORM", QByteArray("offscreen:configfile=") + config.toLocal8Bit());
     QApplication app(argc, argv);
     TestScaledLook test;
     QTEST_SET_MAIN_SOURCE_PATH

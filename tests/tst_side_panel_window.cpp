@@ -4,13 +4,12 @@
 // and the panel to fit.
 #include "Form1.h"
 #include "Lesson.h"
+#include "OffscreenScreens.h"
 #include "SidePanel.h"
 #include "SidePanelControl.h"
 #include "TestKit.h"
 
 #include <QApplication>
-#include <QFile>
-#include <QTemporaryDir>
 #include <QtTest>
 
 class TestSidePanelWindow : public QObject {
@@ -110,15 +109,9 @@ private slots:
 
 int main(int argc, char **argv) {
     // Before the application exists: one screen of a 1920 x 1080 projector.
-    QTemporaryDir dir;
-    const QString config = dir.filePath(QStringLiteral("screens.json"));
-    QFile file(config);
-    if (!file.open(QIODevice::WriteOnly))
+    const OffscreenScreens screens{{"projector", {0, 0, 1920, 1080}, 1}};
+    if (!screens.isReady())
         return 1;
-    file.write(R"({"screens": [
-        {"name": "projector", "x": 0, "y": 0, "width": 1920, "height": 1080, "dpr": 1}]})");
-    file.close();
-    qputenv("QT_QPA_PLATFORM", QByteArray("offscreen:configfile=") + config.toLocal8Bit());
     QApplication app(argc, argv);
     TestSidePanelWindow test;
     QTEST_SET_MAIN_SOURCE_PATH

@@ -6,6 +6,7 @@
 #include "SceneShape.h"
 #include "ScriptedLesson.h"
 #include "StepFrame.h"
+#include "StepPicture.h"
 #include "TestKit.h"
 #include "TextBox.h"
 
@@ -16,8 +17,14 @@
 #include <map>
 #include <optional>
 
+using TestKit::box;
+using TestKit::differences;
 using TestKit::graphPixel;
 using TestKit::hex;
+using TestKit::number;
+using TestKit::stepPicture;
+using TestKit::StepPicture;
+using TestKit::stroke;
 using TestKit::windowPixel;
 
 namespace {
@@ -43,51 +50,10 @@ FaceButton *buttonOf(Form1 &f, Kind k) {
     return nullptr;
 }
 
-// What every control a step writes holds, as text, so one differing entry names itself.
-using Picture = std::map<QString, QString>;
-
-QString num(double v) {
-    return QString::number(float(v), 'g', 9);
-}
-
-QString stroke(double x1, double y1, double x2, double y2) {
-    return QStringLiteral("(%1, %2)-(%3, %4)").arg(num(x1), num(y1), num(x2), num(y2));
-}
-
-QString strokeOf(const SceneLine &l) {
-    const QLineF ends = TestKit::endsOf(l);
-    return stroke(ends.x1(), ends.y1(), ends.x2(), ends.y2());
-}
-
-QString box(const TextBox &b) {
-    return QStringLiteral("\"%1\" at (%2, %3)").arg(b.text(), num(b.left()), num(b.top()));
-}
-
-Picture capture(Form1 &f) {
-    return {
-        {"Shape1(0).Top", num(f.Shape1[0]->top())},
-        {"Shape1(1).Top", num(f.Shape1[1]->top())},
-        {"Text1", f.Text1->text()},
-        {"Line9", strokeOf(*f.Line9)},
-        {"Line11", strokeOf(*f.Line11)},
-        {"Line12", strokeOf(*f.Line12)},
-        {"Line12 width", QString::number(f.Line12->borderWidth())},
-        {"Line10", strokeOf(*f.Line10)},
-        {"Line3(0)", strokeOf(*f.Line3[0])},
-        {"Line3(1)", strokeOf(*f.Line3[1])},
-        {"Line4(0)", strokeOf(*f.Line4[0])},
-        {"Line4(1)", strokeOf(*f.Line4[1])},
-        {"Line6", strokeOf(*f.Line6)},
-        {"Line5", strokeOf(*f.Line5)},
-        {"Text2", box(*f.Text2)},
-        {"Text3", box(*f.Text3)},
-    };
-}
-
 // The whole window after step i of a run with every switch ticked: each control the step's
 // frame holds shows the frame's value (the frame itself is checked step by step in the journey
 // model's tests), and every other control shows what the phases before left, or stays idle.
-Picture expectedAfter(Kind kind, int i) {
+StepPicture expectedAfter(Kind kind, int i) {
     const bool both = withQ(kind);
     const JourneyPhase phase = phaseOf(i);
     const IndicatorSwitches everySwitch{true, true, true, true, true, true};
@@ -96,13 +62,12 @@ Picture expectedAfter(Kind kind, int i) {
         return e ? stroke(e->x1, e->y1, e->x2, e->y2) : QStringLiteral("(absent)");
     };
     auto value = [](const std::optional<ValueBox> &b) {
-        return b ? QStringLiteral("\"%1\" at (%2, %3)")
-                       .arg(QString::fromStdString(b->text), num(b->left), num(b->top))
+        return b ? box(QString::fromStdString(b->text), b->left, b->top)
                  : QStringLiteral("(absent)");
     };
     return {
-        {"Shape1(0).Top", num(f.pTop)},
-        {"Shape1(1).Top", num(both ? *f.qTop : 600)},
+        {"Shape1(0).Top", number(f.pTop)},
+        {"Shape1(1).Top", number(both ? *f.qTop : 600)},
         {"Text1", QString::fromStdString(f.time)},
         {"Line3(0)", line(f.mapPositionP)},
         {"Line3(1)", line(f.graphPositionP)},
@@ -122,14 +87,6 @@ Picture expectedAfter(Kind kind, int i) {
         {"Line5", both ? line(f.gapLine) : stroke(488, 32, 512, 32)},
         {"Text3", both ? value(f.gapValue) : QStringLiteral("\"000\" at (648, 15)")},
     };
-}
-
-void comparePictures(const Picture &actual, const Picture &expected) {
-    for (const auto &[name, value] : expected) {
-        const QString got = actual.count(name) ? actual.at(name) : QStringLiteral("(missing)");
-        QVERIFY2(got == value,
-                 qPrintable(QStringLiteral("%1 is %2, expected %3").arg(name, got, value)));
-    }
 }
 
 // "次" at every pause, so the manual runs go through as the automatic ones do.
@@ -179,10 +136,11 @@ private slots:
         QFETCH(int, step);
         Classroom room;
         room.tickEverySwitch();
-        Picture seen;
-        room.atStep(step, [&] { seen = capture(room.form()); });
+        StepPicture seen;
+        room.atStep(step, [&] { seen = stepPicture(room.form()); });
         room.press(buttonOf(room.form(), kind));
-        comparePictures(seen, expectedAfter(kind, step));
+        const QString wrong = differences(seen, expectedAfter(kind, step));
+        QVERIFY2(wrong.isEmpty(), qPrintable(wrong));
     }
 
     // The worked figures of the fractional steps, against the single values stored.
@@ -268,19 +226,19 @@ private slots:
         room.atStep(lookAt, [&] {
             switch (what) {
             case LineOrBox::Line9:
-                seen = strokeOf(*f.Line9);
+                seen = stroke(*f.Line9);
                 break;
             case LineOrBox::Line10:
-                seen = strokeOf(*f.Line10);
+                seen = stroke(*f.Line10);
                 break;
             case LineOrBox::Line11:
-                seen = strokeOf(*f.Line11);
+                seen = stroke(*f.Line11);
                 break;
             case LineOrBox::Line5:
-                seen = strokeOf(*f.Line5);
+                seen = stroke(*f.Line5);
                 break;
             case LineOrBox::Line3Map:
-                seen = strokeOf(*f.Line3[0]);
+                seen = stroke(*f.Line3[0]);
                 break;
             case LineOrBox::Text2:
                 seen = box(*f.Text2);
@@ -297,12 +255,12 @@ private slots:
         Form1 &f = room.form();
         room.atStep(450, [&] { f.Check5->click(); });
         room.atStep(420, [&] {
-            QCOMPARE(strokeOf(*f.Line9), stroke(70, 505, 220, 450 - 96));
+            QCOMPARE(stroke(*f.Line9), stroke(70, 505, 220, 450 - 96));
             f.Check5->click();
         });
-        room.atStep(419, [&] { QCOMPARE(strokeOf(*f.Line9), stroke(70, 505, 251, 419 - 96)); });
+        room.atStep(419, [&] { QCOMPARE(stroke(*f.Line9), stroke(70, 505, 251, 419 - 96)); });
         room.press(f.Command1);
-        QCOMPARE(strokeOf(*f.Line12), stroke(320, 304, 570, 104));
+        QCOMPARE(stroke(*f.Line12), stroke(320, 304, 570, 104));
     }
 
     void timeValueLiesInFrontOfTheGapValue() {

@@ -9,6 +9,7 @@
 #include "SidePanel.h"
 #include "SidePanelControl.h"
 #include "StandingSentence.h"
+#include "StepPicture.h"
 #include "StoryTime.h"
 #include "SystemInput.h"
 #include "TableOfValues.h"
@@ -28,43 +29,14 @@
 
 namespace {
 
-// Every value a run or a move leaves on the window, as text, so a differing entry names itself.
-using Picture = std::map<QString, QString>;
+using TestKit::box;
+using TestKit::differences;
+using TestKit::StepPicture;
 
-QString num(double v) {
-    return QString::number(float(v), 'g', 9);
-}
-
-QString strokeOf(const SceneLine &l) {
-    const QLineF e = TestKit::endsOf(l);
-    return QStringLiteral("(%1, %2)-(%3, %4)")
-        .arg(num(e.x1()), num(e.y1()), num(e.x2()), num(e.y2()));
-}
-
-QString box(const TextBox &b) {
-    return QStringLiteral("\"%1\" at (%2, %3)").arg(b.text(), num(b.left()), num(b.top()));
-}
-
-Picture capture(Lesson &lesson) {
-    Form1 &f = lesson.form();
-    Picture picture{
-        {"Shape1(0).Top", num(f.Shape1[0]->top())},
-        {"Shape1(1).Top", num(f.Shape1[1]->top())},
-        {"Text1", f.Text1->text()},
-        {"Line9", strokeOf(*f.Line9)},
-        {"Line11", strokeOf(*f.Line11)},
-        {"Line12", strokeOf(*f.Line12)},
-        {"Line12 width", QString::number(f.Line12->borderWidth())},
-        {"Line10", strokeOf(*f.Line10)},
-        {"Line3(0)", strokeOf(*f.Line3[0])},
-        {"Line3(1)", strokeOf(*f.Line3[1])},
-        {"Line4(0)", strokeOf(*f.Line4[0])},
-        {"Line4(1)", strokeOf(*f.Line4[1])},
-        {"Line6", strokeOf(*f.Line6)},
-        {"Line5", strokeOf(*f.Line5)},
-        {"Text2", box(*f.Text2)},
-        {"Text3", box(*f.Text3)},
-    };
+// Every value a run or a move leaves on the window: what a step writes, and the side panel's
+// table.
+StepPicture capture(Lesson &lesson) {
+    StepPicture picture = TestKit::stepPicture(lesson.form());
     const TableOfValues &table = lesson.sidePanel().table();
     for (int row = 0; row < TableOfValues::rowCount; ++row)
         for (int column = 0; column < TableOfValues::columnCount; ++column)
@@ -72,14 +44,6 @@ Picture capture(Lesson &lesson) {
                 QString::fromStdString(table.text(row, column));
     picture["table highlighted"] = QString::number(table.highlighted().value_or(-1));
     return picture;
-}
-
-QString differences(const Picture &actual, const Picture &expected) {
-    QStringList out;
-    for (const auto &[name, value] : expected)
-        if (actual.at(name) != value)
-            out << QStringLiteral("%1 is %2, expected %3").arg(name, actual.at(name), value);
-    return out.join(QStringLiteral("; "));
 }
 
 // The five-minute marks as steps, and a step as minutes.
@@ -104,11 +68,11 @@ struct KeyedLesson : ScriptedLesson {
     }
     QString shown() { return form().Text1->text().trimmed(); }
 
-    std::vector<std::pair<int, Picture>> steps;
+    std::vector<std::pair<int, StepPicture>> steps;
 };
 
 // What a fresh manual run writes at each step, "次" pressed at every pause.
-std::vector<std::pair<int, Picture>> freshManualRun(bool both) {
+std::vector<std::pair<int, StepPicture>> freshManualRun(bool both) {
     KeyedLesson fresh;
     fresh.pressNextAtEveryPause();
     fresh.press(both ? fresh.form().Command5 : fresh.form().Command4);
@@ -140,7 +104,7 @@ private slots:
         if (ticked)
             room.tickEverySwitch();
         // What each step of a fresh run leaves, recorded as the run goes.
-        std::map<int, Picture> afterStep;
+        std::map<int, StepPicture> afterStep;
         QObject::connect(&f, &Form1::stepShown, &f,
                          [&](Walkers, int step) { afterStep[step] = capture(room.lesson); });
         room.press(both ? f.Command2 : f.Command1);

@@ -1,6 +1,7 @@
 #include "DesignedWindowSize.h"
 #include "Form1.h"
 #include "Lesson.h"
+#include "OffscreenScreens.h"
 #include "TestKit.h"
 
 #include <QScreen>
@@ -15,7 +16,7 @@ namespace {
 // allows is too large, that smallest.
 enum class Opening { Designed, Largest, Smallest };
 
-// The screens of the test, side by side (screens.json in main), and what the window opens at
+// The screens of the test, side by side (made in main), and what the window opens at
 // on each: plain, and with QT_SCALE_FACTOR=2 (CTest runs both), where each screen holds half
 // as many of the lesson's pixels across and down.
 struct Screen {
@@ -156,17 +157,11 @@ private slots:
 
 int main(int argc, char *argv[]) {
     // Before the application exists: three screens side by side.
-    QTemporaryDir dir;
-    const QString config = dir.filePath(QStringLiteral("screens.json"));
-    QFile file(config);
-    if (!file.open(QIODevice::WriteOnly))
+    const OffscreenScreens screens{{"laptop", {0, 0, 1366, 768}},
+                                   {"projector", {1366, 0, 1920, 1080}},
+                                   {"netbook", {3286, 0, 1024, 600}}};
+    if (!screens.isReady())
         return 1;
-    file.write(R"({"screens": [
-        {"name": "laptop", "x": 0, "y": 0, "width": 1366, "height": 768},
-        {"name": "projector", "x": 1366, "y": 0, "width": 1920, "height": 1080},
-        {"name": "netbook", "x": 3286, "y": 0, "width": 1024, "height": 600}]})");
-    file.close();
-    qputenv("QT_QPA_PLATFORM", QByteArray("offscreen:configfile=") + config.toLocal8Bit());
     QApplication app(argc, argv);
     TestWindowSize test;
     QTEST_SET_MAIN_SOURCE_PATH

@@ -4,6 +4,7 @@ failure naming what never came, never in a hang."""
 
 import os
 import subprocess
+import sys
 import time
 
 import gi
@@ -11,56 +12,35 @@ import gi
 gi.require_version("Gio", "2.0")
 from gi.repository import Gio, GLib  # noqa: E402
 
-# Long enough for the sanitized program to start on a slow machine; a wait that runs out is a
-# failure with the name of what never came, never a hang.
-PATIENCE = 120
-
-FAILURES = []
+from checks import check, verdict  # noqa: E402
+from desktop_session import PATIENCE, DesktopSession  # noqa: E402
 
 
-def check(condition, message):
-    if not condition:
-        FAILURES.append(message)
-        print("FAIL: " + message, flush=True)
-    return condition
-
-
-class Session:
+class Session(DesktopSession):
     """The X server, the accessibility bus and the program, ended in the reverse order."""
 
     def __init__(self, program, environment=None, screen="1280x800"):
-        self.processes = []
-        self.display = self._start_x(screen)
-        os.environ["DISPLAY"] = self.display
-        self._start_accessibility_bus()
-        self.program = self._start(
-            [program],
-            env=dict(os.environ, QT_QPA_PLATFORM="xcb", QT_LINUX_ACCESSIBILITY_ALWAYS_ON="1",
-                     **(environment or {})),
-        )
+        super().__init__(screen)
+        with self.closed_on_failure():
+            self._start_accessibility_bus()
+            self.program = self._start(
+                [program],
+                env=dict(os.environ, QT_QPA_PLATFORM="xcb", QT_LINUX_ACCESSIBILITY_ALWAYS_ON="1",
+                         **(environment or {})),
+            )
 
-    def _start(self, command, **kwargs):
-        process = subprocess.Popen(command, **kwargs)
-        self.processes.append(process)
-        return process
+    def window(self):
+        """The X id of the program's window, once the X server shows it."""
+        shown = []
 
-    def _start_x(self, screen):
-        # The server picks a free display and names it: parallel tests never collide.
-        read_end, write_end = os.pipe()
-        self._start(
-            ["Xvfb", "-displayfd", str(write_end), "-screen", "0", screen + "x24",
-             "-nolisten", "tcp"],
-            pass_fds=(write_end,), stderr=subprocess.DEVNULL,
-        )
-        os.close(write_end)
-        number = b""
-        while not number.endswith(b"\n"):
-            chunk = os.read(read_end, 16)
-            if not chunk:
-                raise RuntimeError("Xvfb did not start")
-            number += chunk
-        os.close(read_end)
-        return ":" + number.decode().strip()
+        def search():
+            shown[:] = subprocess.run(
+                ["xdotool", "search", "--onlyvisible", "--pid", str(self.program.pid), "--name",
+                 "m.Tarvo"], capture_output=True, text=True, check=False).stdout.split()
+            return bool(shown)
+
+        wait_for(search, "the program's window shown on the X server")
+        return shown[0]
 
     def _start_accessibility_bus(self):
         self._start(["/usr/libexec/at-spi-bus-launcher", "--launch-immediately"])
@@ -81,15 +61,25 @@ class Session:
                                              GLib.Variant("b", True))),
                       None, Gio.DBusCallFlags.NONE, -1, None)
 
-    def close(self):
-        for process in reversed(self.processes):
-            if process.poll() is None:
-                process.terminate()
-                try:
-                    process.wait(10)
-                except subprocess.TimeoutExpired:
-                    process.kill()
-                    process.wait()
+
+def run_test(run_checks, environment=None, screen="1280x800"):
+    """Starts the program named on the command line in a session of its own, runs
+    `run_checks(pyatspi, session)` and ends the session; a wait that runs out ends the checks as
+    one more failure. The test's exit status."""
+    session = Session(sys.argv[1], environment, screen)
+    try:
+        # pyatspi connects to the accessibility bus when it is first imported.
+        import pyatspi
+
+        # The library's own limit on a call (under a second) is a failure on a loaded machine,
+        # not a sign of a program that does not answer.
+        pyatspi.setTimeout(PATIENCE * 1000, PATIENCE * 1000)
+        run_checks(pyatspi, session)
+    except AssertionError as error:
+        check(False, str(error))
+    finally:
+        session.close()
+    return verdict()
 
 
 def pump(seconds=0.0):
@@ -124,6 +114,10 @@ def lesson_nodes(pyatspi, session):
     """The program's whole accessible tree as (node, parent) pairs, once the window is in it."""
 
     def application():
+        # A program that could not start is not waited for.
+        if session.program.poll() is not None:
+            raise AssertionError("the program ended with status %d before its window was on the "
+                                 "accessibility bus" % session.program.returncode)
         for app in pyatspi.Registry.getDesktop(0):
             if app is not None and app.name == os.path.basename(session.program.args[0]):
                 if app.childCount > 0:

@@ -1,7 +1,7 @@
 #!/usr/bin/python3
 """Where assistive technology is told the controls stand when Qt scales the window itself.
 
-    dbus-run-session -- /usr/bin/python3 tst_scaled_positions.py PROGRAM
+    PYTHONPATH=../kit dbus-run-session -- /usr/bin/python3 tst_scaled_positions.py PROGRAM
 
 With QT_SCALE_FACTOR=2 the window is drawn at twice its designed size on the X screen, but
 Qt 6.4's bridge to the accessibility bus reports every position in Qt's device-independent
@@ -17,7 +17,8 @@ is the time to look again.
 import subprocess
 import sys
 
-from accessibility_session import FAILURES, Session, check, lesson_nodes
+from accessibility_session import lesson_nodes, run_test
+from checks import check
 
 FACTOR = 2
 
@@ -30,30 +31,9 @@ BOXES = [
 ]
 
 
-def main():
-    # A screen that holds the window at twice its designed size, which it then opens at.
-    session = Session(sys.argv[1], {"QT_SCALE_FACTOR": str(FACTOR)}, screen="2560x1600")
-    try:
-        import pyatspi
-
-        run_checks(pyatspi, session)
-    except AssertionError as error:
-        check(False, str(error))
-    finally:
-        session.close()
-    if FAILURES:
-        print("%d check(s) failed" % len(FAILURES))
-        return 1
-    print("every check passed")
-    return 0
-
-
 def run_checks(pyatspi, session):
     nodes = lesson_nodes(pyatspi, session)
-    window = subprocess.run(["xdotool", "search", "--sync", "--pid", str(session.program.pid),
-                             "--name", "m.Tarvo"], check=True, capture_output=True, text=True)
-    geometry = subprocess.run(["xdotool", "getwindowgeometry", "--shell",
-                               window.stdout.split()[0]],
+    geometry = subprocess.run(["xdotool", "getwindowgeometry", "--shell", session.window()],
                               check=True, capture_output=True, text=True).stdout
     drawn = dict(line.split("=") for line in geometry.split())
     drawn_size = (int(drawn["WIDTH"]), int(drawn["HEIGHT"]))
@@ -76,4 +56,5 @@ def run_checks(pyatspi, session):
 
 
 if __name__ == "__main__":
-    sys.exit(main())
+    # A screen that holds the window at twice its designed size, which it then opens at.
+    sys.exit(run_test(run_checks, {"QT_SCALE_FACTOR": str(FACTOR)}, screen="2560x1600"))

@@ -1,9 +1,10 @@
 #!/usr/bin/python3
 """What a screen reader meets in the lesson, read through the Linux accessibility bus (AT-SPI).
 
-Run it inside a D-Bus session of its own, with Debian's own Python (python3-pyatspi lives there):
+Run it inside a D-Bus session of its own, with Debian's own Python (python3-pyatspi lives there)
+and tests/kit on its module path (CTest sets it):
 
-    dbus-run-session -- /usr/bin/python3 tst_screen_reader.py PROGRAM
+    PYTHONPATH=../kit dbus-run-session -- /usr/bin/python3 tst_screen_reader.py PROGRAM
 
 It starts an X server and the accessibility bus, starts PROGRAM with accessibility on, walks the
 accessible tree against a table of expected nodes, follows the focus through the window with Tab,
@@ -15,27 +16,9 @@ starts, it ends; the session bus ends with dbus-run-session.
 import subprocess
 import sys
 
-from accessibility_session import (FAILURES, PATIENCE, Session, check, lesson_nodes, pump,
-                                   wait_for, walk)
-
-
-def main():
-    program = sys.argv[1]
-    session = Session(program)
-    try:
-        # pyatspi connects to the accessibility bus when it is first imported.
-        import pyatspi
-
-        run_checks(pyatspi, session)
-    except AssertionError as error:
-        check(False, str(error))
-    finally:
-        session.close()
-    if FAILURES:
-        print("%d check(s) failed" % len(FAILURES))
-        return 1
-    print("every check passed")
-    return 0
+from accessibility_session import lesson_nodes, pump, run_test, wait_for, walk
+from checks import check
+from desktop_session import PATIENCE
 
 
 class Listener:
@@ -374,10 +357,9 @@ def check_speed_box(pyatspi, find):
 
 def check_focus_follows_tab(session, listener):
     # Without a window manager the window takes the keyboard only when given it.
-    window = subprocess.run(["xdotool", "search", "--sync", "--pid", str(session.program.pid),
-                             "--name", "m.Tarvo"], check=True, capture_output=True, text=True)
+    window = session.window()
     mark = len(listener.focus)
-    subprocess.run(["xdotool", "windowfocus", "--sync", window.stdout.split()[0]], check=True)
+    subprocess.run(["xdotool", "windowfocus", "--sync", window], check=True)
     # The window opens with the focus on "終了".
     wait_for(lambda: ("push button", "終了") in listener.focus[mark:], "the focus on 終了")
     pen = TAB_ORDER.index(("radio button", "赤 細字"))
@@ -459,4 +441,4 @@ def settle(node):
 
 
 if __name__ == "__main__":
-    sys.exit(main())
+    sys.exit(run_test(run_checks))

@@ -1,7 +1,7 @@
 #!/usr/bin/python3
 """What any assistive program may ask of the lesson's text fields, at every end of their text.
 
-    dbus-run-session -- /usr/bin/python3 tst_text_queries.py PROGRAM
+    PYTHONPATH=../kit dbus-run-session -- /usr/bin/python3 tst_text_queries.py PROGRAM
 
 Every field (時間, 時間の値, ２人の差の値 and the speed box's field) is asked for the text at,
 before and after offsets 0, 1, length - 1 and length by every kind of boundary, and for its text
@@ -12,10 +12,12 @@ afterwards.
 
 import sys
 
-from accessibility_session import FAILURES, Session, check, lesson_nodes
+from accessibility_session import lesson_nodes, run_test
+from checks import check
 from timed_calls import Hang, TimedCalls
 
-# Long enough for any answer of a one-line field; a query that loops never gets one.
+# Seconds of the program's processor time: more than any answer of a one-line field takes, and
+# soon spent by a query that loops.
 LIMIT = 2
 
 BOUNDARIES = ["CHAR", "WORD_START", "WORD_END", "SENTENCE_START", "SENTENCE_END", "LINE_START",
@@ -57,27 +59,15 @@ WRITTEN_ANSWERS = [
 ]
 
 
-def main():
-    session = Session(sys.argv[1])
-    calls = TimedCalls(LIMIT)
+def run_checks(pyatspi, session):
+    calls = TimedCalls(LIMIT, session.program.pid)
     try:
-        import pyatspi
-
-        run_checks(pyatspi, session, calls)
-    except AssertionError as error:
-        check(False, str(error))
+        query_fields(calls, lesson_nodes(pyatspi, session))
     finally:
         calls.close()
-        session.close()
-    if FAILURES:
-        print("%d check(s) failed" % len(FAILURES))
-        return 1
-    print("every check passed")
-    return 0
 
 
-def run_checks(pyatspi, session, calls):
-    nodes = lesson_nodes(pyatspi, session)
+def query_fields(calls, nodes):
     window = next(node for node, _ in nodes if node.getRoleName() == "frame")
     fields = []
     for name, parent_role in FIELDS:
@@ -118,8 +108,8 @@ def check_ends(calls, name, field):
                 asked = "%s(%d, %s) on %s %r" % (query, offset, kind, name, text)
                 try:
                     answer = calls.call(field, "Text", query, "iu", offset, boundary)
-                except Hang:
-                    raise Hang(asked + " got no answer within %d s" % LIMIT)
+                except Hang as hang:
+                    raise Hang("%s got %s" % (asked, hang))
                 if not check(isinstance(answer, list) and len(answer) == 3,
                              "%s answered %r" % (asked, answer)):
                     continue
@@ -146,8 +136,8 @@ def check_attribute_runs(calls, name, field):
         try:
             run = calls.call(field, "Text", "GetAttributeRun", "ib", offset, False)
             attributes = calls.call(field, "Text", "GetAttributes", "i", offset)
-        except Hang:
-            raise Hang(asked + " got no answer within %d s" % LIMIT)
+        except Hang as hang:
+            raise Hang("%s got %s" % (asked, hang))
         check(run[1:] == [0, length], "%s run over %r, not the whole text" % (asked, run[1:]))
         check(attributes[1:] == [0, length],
               "%s are given over %r, not the whole text" % (asked, attributes[1:]))
@@ -162,4 +152,4 @@ def check_written_answers(calls, field, text, answers):
 
 
 if __name__ == "__main__":
-    sys.exit(main())
+    sys.exit(run_test(run_checks))

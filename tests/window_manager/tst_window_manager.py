@@ -2,12 +2,13 @@
 """The lesson's window under a real window manager: the size it opens at and the size Ctrl+0
 gives back, with the screen's scale doubled, and after a maximise in one direction only.
 
-    tst_window_manager.py PROGRAM
+    PYTHONPATH=../kit python3 tst_window_manager.py PROGRAM
 
 It starts an X server of 1920 x 1080 and openbox on it, then PROGRAM twice: with QT_SCALE_FACTOR=2
 (the designed window does not fit: the largest of its shape must, frame and all) and plain (the
 designed window fits; after a horizontal maximise Ctrl+0 must give it back, unmaximised and
-repainted at the designed size). Every process it starts, it ends.
+repainted at the designed size). Every process it starts, it ends. Run from this folder, tests/kit
+is on its module path; CTest sets the path itself.
 """
 
 import os
@@ -16,21 +17,12 @@ import subprocess
 import sys
 import time
 
-# Long enough for the sanitized program to start on a slow machine; a wait that runs out is a
-# failure with the name of what never came, never a hang.
-PATIENCE = 120
+from checks import check, verdict
+from desktop_session import PATIENCE, DesktopSession
+
 SCREEN = (1920, 1080)
 DESIGNED = (1024, 687)
 TITLE = "by m.Tarvo"
-
-FAILURES = []
-
-
-def check(condition, message):
-    if not condition:
-        FAILURES.append(message)
-        print("FAIL: " + message, flush=True)
-    return condition
 
 
 def run(*command):
@@ -61,33 +53,16 @@ def settled(probe, quiet=1.0):
     raise RuntimeError("never settled")
 
 
-class Display:
+class Display(DesktopSession):
     """The X server and openbox, ended in the reverse order."""
 
     def __init__(self):
-        self.processes = []
-        read_end, write_end = os.pipe()
-        self._start(["Xvfb", "-displayfd", str(write_end), "-screen", "0",
-                     "%dx%dx24" % SCREEN, "-nolisten", "tcp"],
-                    pass_fds=(write_end,), stderr=subprocess.DEVNULL)
-        os.close(write_end)
-        number = b""
-        while not number.endswith(b"\n"):
-            chunk = os.read(read_end, 16)
-            if not chunk:
-                raise RuntimeError("Xvfb did not start")
-            number += chunk
-        os.close(read_end)
-        os.environ["DISPLAY"] = ":" + number.decode().strip()
-        self._start(["openbox", "--sm-disable"], stdout=subprocess.DEVNULL,
-                    stderr=subprocess.DEVNULL)
-        wait_for("openbox", lambda: "window id" in run("xprop", "-root",
-                                                        "_NET_SUPPORTING_WM_CHECK"))
-
-    def _start(self, command, **kwargs):
-        process = subprocess.Popen(command, **kwargs)
-        self.processes.append(process)
-        return process
+        super().__init__("%dx%d" % SCREEN)
+        with self.closed_on_failure():
+            self._start(["openbox", "--sm-disable"], stdout=subprocess.DEVNULL,
+                        stderr=subprocess.DEVNULL)
+            wait_for("openbox", lambda: "window id" in run("xprop", "-root",
+                                                            "_NET_SUPPORTING_WM_CHECK"))
 
     def lesson(self, program, **env):
         process = self._start([program], env=dict(os.environ, QT_QPA_PLATFORM="xcb", **env),
@@ -96,16 +71,6 @@ class Display:
                           lambda: run("xdotool", "search", "--onlyvisible", "--name",
                                       TITLE).split())
         return process, window[0]
-
-    def close(self):
-        for process in reversed(self.processes):
-            if process.poll() is None:
-                process.terminate()
-                try:
-                    process.wait(10)
-                except subprocess.TimeoutExpired:
-                    process.kill()
-                    process.wait()
 
 
 def client(window):
@@ -215,11 +180,7 @@ def main():
         one_direction_maximise(display, program)
     finally:
         display.close()
-    if FAILURES:
-        print("%d failure(s)" % len(FAILURES))
-        return 1
-    print("all passed")
-    return 0
+    return verdict()
 
 
 if __name__ == "__main__":
