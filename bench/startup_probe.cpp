@@ -1,16 +1,20 @@
 // Start-up of the lesson as a teacher meets it: from before its process exists to the first
 // frame of the window painted. Starts itself `--repetitions N` times (default 21) as the lesson
-// would start, each time followed by a start of the reference window (ReferenceWindow.h), and
-// prints one line per start: "startup_ms 84.2", "reference_ms 70.1".
+// would start, each time followed by a start of the same-widgets window (SameWidgetsWindow.h),
+// and prints per start the time and the peak resident memory at the first frame:
+// "startup_ms 84.2", "startup_peak_kib 41000", "reference_ms 70.1", "reference_peak_kib 36000".
 //
 // The clock is CLOCK_MONOTONIC, which parent and child share: the parent reads it just before
-// spawning, the child right after its first frame, and writes that reading to the pipe.
+// spawning, the child right after its first frame, and writes that reading to the pipe with the
+// peak it has reached (VmHWM). `--child -1` and `--reference-child -1` start one window and end
+// at its first frame reporting nothing, to be counted from outside (bench/run counts the
+// instructions of such a start under callgrind).
 #include "BenchPlatform.h"
 #include "FirstFrameApplication.h"
 #include "Form1.h"
 #include "Lesson.h"
 #include "LessonApplication.h"
-#include "ReferenceWindow.h"
+#include "SameWidgetsWindow.h"
 
 #include <spawn.h>
 #include <sys/wait.h>
@@ -22,6 +26,7 @@
 #include <cstdlib>
 #include <cstring>
 #include <ctime>
+#include <fstream>
 #include <string>
 
 extern char **environ;
@@ -34,20 +39,40 @@ long long monotonicNs() {
     return static_cast<long long>(t.tv_sec) * 1'000'000'000 + t.tv_nsec;
 }
 
-// What the program's own main does before its window shows; or the same for the reference.
+// The peak resident memory of this process so far, in KiB; -1 when it cannot be read.
+long peakResidentKib() {
+    std::ifstream status("/proc/self/status");
+    std::string key;
+    while (status >> key) {
+        if (key == "VmHWM:") {
+            long kib = -1;
+            status >> kib;
+            return kib;
+        }
+        status.ignore(1 << 16, '\n');
+    }
+    return -1;
+}
+
+// What the program's own main does before its window shows; or what a plain program does for
+// the same-widgets window.
 int childMain(int argc, char **argv, int reportFd, bool reference) {
     FirstFrameApplication app(argc, argv);
-    prepareLessonApplication();
+    if (reference)
+        SameWidgetsWindow::prepareApplication();
+    else
+        prepareLessonApplication();
 
     auto report = [reportFd] {
-        const std::string line = std::to_string(monotonicNs()) + "\n";
-        if (write(reportFd, line.data(), line.size()) < 0)
+        const std::string line =
+            std::to_string(monotonicNs()) + " " + std::to_string(peakResidentKib()) + "\n";
+        if (reportFd >= 0 && write(reportFd, line.data(), line.size()) < 0)
             std::_Exit(2);
         // Nothing to tear down: the figure is taken.
         std::_Exit(0);
     };
     if (reference) {
-        ReferenceWindow window;
+        SameWidgetsWindow window;
         app.watch(&window, report);
         window.show();
         return app.exec();
@@ -58,12 +83,15 @@ int childMain(int argc, char **argv, int reportFd, bool reference) {
     return app.exec();
 }
 
-// One start: the time from just before the spawn to the child's first frame, in ms; < 0 when
-// the child failed.
-double oneStart(const char *self, bool reference) {
+struct Start {
+    double ms = -1; // from just before the spawn to the child's first frame; < 0: it failed
+    long peakKib = -1;
+};
+
+Start oneStart(const char *self, bool reference) {
     int pipeFds[2];
     if (pipe(pipeFds) != 0)
-        return -1;
+        return {};
     const std::string fdText = std::to_string(pipeFds[1]);
     char child[] = "--child";
     char referenceChild[] = "--reference-child";
@@ -81,7 +109,7 @@ double oneStart(const char *self, bool reference) {
     close(pipeFds[1]);
     if (spawned != 0) {
         close(pipeFds[0]);
-        return -1;
+        return {};
     }
     char text[64] = {};
     std::size_t length = 0;
@@ -99,8 +127,10 @@ double oneStart(const char *self, bool reference) {
     int status = 0;
     waitpid(pid, &status, 0);
     if (length == 0 || !WIFEXITED(status) || WEXITSTATUS(status) != 0)
-        return -1;
-    return static_cast<double>(std::strtoll(text, nullptr, 10) - start) / 1e6;
+        return {};
+    char *rest = nullptr;
+    const long long painted = std::strtoll(text, &rest, 10);
+    return {static_cast<double>(painted - start) / 1e6, std::strtol(rest, nullptr, 10)};
 }
 
 } // namespace
@@ -125,12 +155,13 @@ int main(int argc, char **argv) {
     // Side by side in one run, so both see the same machine at the same moment.
     for (int k = 0; k < repetitions; ++k) {
         for (const bool reference : {false, true}) {
-            const double ms = oneStart(self, reference);
-            if (ms < 0) {
+            const Start start = oneStart(self, reference);
+            if (start.ms < 0) {
                 std::fprintf(stderr, "startup_probe: start %d failed\n", k + 1);
                 return 1;
             }
-            std::printf("%s %.3f\n", reference ? "reference_ms" : "startup_ms", ms);
+            const char *name = reference ? "reference" : "startup";
+            std::printf("%s_ms %.3f\n%s_peak_kib %ld\n", name, start.ms, name, start.peakKib);
             std::fflush(stdout);
         }
     }

@@ -1,13 +1,16 @@
 #include "ComboBoxAccessible.h"
 
 #include "AccessibleRoles.h"
+#include "ComboBoxAnnouncements.h"
 
 #include <QAbstractItemView>
 #include <QComboBox>
 #include <QLineEdit>
 
 ComboBoxAccessible::ComboBoxAccessible(QComboBox *box)
-    : QAccessibleWidget(box, QAccessible::ComboBox) {}
+    : QAccessibleWidget(box, QAccessible::ComboBox) {
+    announceComboBoxChanges(*box);
+}
 
 QComboBox *ComboBoxAccessible::box() const {
     return static_cast<QComboBox *>(object());

@@ -1,6 +1,7 @@
 #include "Form1.h"
 
 #include "AccessibleRoles.h"
+#include "AccessibleSceneItems.h"
 #include "DesignedLayout.h"
 #include "FaceButton.h"
 #include "FrameBox.h"
@@ -333,6 +334,14 @@ void Form1::nameForScreenReaders() {
     Text2->setAccessibleName(QStringLiteral("時間の値（分）"));
     Text3->setAccessibleName(QStringLiteral("２人の差の値（m）"));
     graph()->setAccessibleName(QStringLiteral("グラフ画面"));
+    // What is only drawn: the title, the time box's words, the road's walkers, the map, and the
+    // axes' numbers and units. The captions beside controls are spoken as the controls' names.
+    for (const SceneLabel *label : {Label6, Label1, Label2, Label4[0], Label5})
+        AccessibleSceneItems::addLabel(this, label);
+    AccessibleSceneItems::addImage(this, {Image1, Shape2}, QStringLiteral("学校からＡ湖までの道"));
+    for (const SceneLabel *label :
+         {Label15, Label13, Label14, Label16[0], Label16[1], Label16[2], Label16[3], Label17})
+        AccessibleSceneItems::addLabel(graph(), label);
     Frame1->setAccessibleName(QStringLiteral("自動"));
     Frame2->setAccessibleName(QStringLiteral("手動"));
 

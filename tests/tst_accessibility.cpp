@@ -219,6 +219,45 @@ private slots:
         QCOMPARE(QAccessible::queryAccessibleInterface(form().Frame1)->role(),
                  QAccessible::Grouping);
     }
+
+    // The drawn captions and the map stand where they are drawn at the lesson's scale: here a
+    // window twice the designed size, where the layout is doubled.
+    void drawnObjectsStandWhereTheyAreDrawn_data() {
+        QTest::addColumn<QString>("name");
+        QTest::addColumn<QAccessible::Role>("role");
+        QTest::addColumn<QRect>("designed"); // in the window's designed pixels
+        QTest::newRow("the title")
+            << QStringLiteral("学校からＡ湖まで") << QAccessible::StaticText << QRect(8, 8, 0, 0);
+        QTest::newRow("the map, from the lake down the road")
+            << QStringLiteral("学校からＡ湖までの道") << QAccessible::Graphic
+            << QRect(120, 108, 152, 493);
+        QTest::newRow("the unit of the distance axis, in the graph area")
+            << QStringLiteral("(m)") << QAccessible::StaticText << QRect(282 + 30, 98 + 50, 0, 0);
+    }
+
+    void drawnObjectsStandWhereTheyAreDrawn() {
+        QFETCH(QString, name);
+        QFETCH(QAccessible::Role, role);
+        QFETCH(QRect, designed);
+        form().resize(2 * 1024, 2 * 687);
+        const QList<QAccessibleInterface *> tree = accessibleTree(form());
+        QAccessibleInterface *node = nullptr;
+        for (QAccessibleInterface *candidate : tree)
+            if (candidate->role() == role && candidate->text(QAccessible::Name) == name)
+                node = candidate;
+        QVERIFY2(node, "not in the accessible tree");
+        QVERIFY(!node->state().invisible);
+        const QRect shown = node->rect();
+        QCOMPARE(shown.topLeft(), form().mapToGlobal(2 * designed.topLeft()));
+        if (!designed.size().isEmpty())
+            QCOMPARE(shown.size(), 2 * designed.size());
+        // A point inside it finds it, from the window down.
+        QAccessibleInterface *found = QAccessible::queryAccessibleInterface(&form());
+        for (QAccessibleInterface *inner = found; inner;
+             inner = inner->childAt(shown.center().x(), shown.center().y()))
+            found = inner;
+        QCOMPARE(found, node);
+    }
 };
 
 QTEST_MAIN(TestAccessibility)

@@ -11,114 +11,11 @@ and listens to what the lesson says at F2, after an automatic run and at the pau
 run at speed "0". Every process it starts, it ends; the session bus ends with dbus-run-session.
 """
 
-import os
 import subprocess
 import sys
-import time
 
-import gi
-
-gi.require_version("Gio", "2.0")
-from gi.repository import Gio, GLib  # noqa: E402
-
-# Long enough for the sanitized program to start on a slow machine; a wait that runs out is a
-# failure with the name of what never came, never a hang.
-PATIENCE = 120
-
-FAILURES = []
-
-
-def check(condition, message):
-    if not condition:
-        FAILURES.append(message)
-        print("FAIL: " + message, flush=True)
-    return condition
-
-
-class Session:
-    """The X server, the accessibility bus and the program, ended in the reverse order."""
-
-    def __init__(self, program):
-        self.processes = []
-        self.display = self._start_x()
-        os.environ["DISPLAY"] = self.display
-        self._start_accessibility_bus()
-        self.program = self._start(
-            [program],
-            env=dict(os.environ, QT_QPA_PLATFORM="xcb", QT_LINUX_ACCESSIBILITY_ALWAYS_ON="1"),
-        )
-
-    def _start(self, command, **kwargs):
-        process = subprocess.Popen(command, **kwargs)
-        self.processes.append(process)
-        return process
-
-    def _start_x(self):
-        # The server picks a free display and names it: parallel tests never collide.
-        read_end, write_end = os.pipe()
-        self._start(
-            ["Xvfb", "-displayfd", str(write_end), "-screen", "0", "1280x800x24",
-             "-nolisten", "tcp"],
-            pass_fds=(write_end,), stderr=subprocess.DEVNULL,
-        )
-        os.close(write_end)
-        number = b""
-        while not number.endswith(b"\n"):
-            chunk = os.read(read_end, 16)
-            if not chunk:
-                raise RuntimeError("Xvfb did not start")
-            number += chunk
-        os.close(read_end)
-        return ":" + number.decode().strip()
-
-    def _start_accessibility_bus(self):
-        self._start(["/usr/libexec/at-spi-bus-launcher", "--launch-immediately"])
-        bus = Gio.bus_get_sync(Gio.BusType.SESSION)
-        deadline = time.monotonic() + PATIENCE
-        while True:
-            owned = bus.call_sync("org.freedesktop.DBus", "/org/freedesktop/DBus",
-                                  "org.freedesktop.DBus", "NameHasOwner",
-                                  GLib.Variant("(s)", ("org.a11y.Bus",)),
-                                  GLib.VariantType("(b)"), Gio.DBusCallFlags.NONE, -1, None)
-            if owned.unpack()[0]:
-                break
-            if time.monotonic() > deadline:
-                raise RuntimeError("the accessibility bus did not start")
-            time.sleep(0.05)
-        bus.call_sync("org.a11y.Bus", "/org/a11y/bus", "org.freedesktop.DBus.Properties", "Set",
-                      GLib.Variant("(ssv)", ("org.a11y.Status", "IsEnabled",
-                                             GLib.Variant("b", True))),
-                      None, Gio.DBusCallFlags.NONE, -1, None)
-
-    def close(self):
-        for process in reversed(self.processes):
-            if process.poll() is None:
-                process.terminate()
-                try:
-                    process.wait(10)
-                except subprocess.TimeoutExpired:
-                    process.kill()
-                    process.wait()
-
-
-def pump(seconds=0.0):
-    """Delivers what has arrived, for `seconds` at least."""
-    context = GLib.MainContext.default()
-    end = time.monotonic() + seconds
-    while True:
-        while context.iteration(False):
-            pass
-        if time.monotonic() >= end:
-            return
-        time.sleep(0.01)
-
-
-def wait_for(condition, what):
-    deadline = time.monotonic() + PATIENCE
-    while not condition():
-        if time.monotonic() > deadline:
-            raise AssertionError("never came: " + what)
-        pump(0.02)
+from accessibility_session import (FAILURES, PATIENCE, Session, check, lesson_nodes, pump,
+                                   wait_for)
 
 
 def main():
@@ -170,13 +67,6 @@ def states_of(pyatspi, node):
     return {pyatspi.stateToString(state) for state in node.getState().getStates()}
 
 
-def walk(node, parent=None):
-    yield node, parent
-    for child in node:
-        if child is not None:
-            yield from walk(child, node)
-
-
 # The accessible tree: role, name, states it must have, states it must not have, parent's role
 # ("" for any). Every row must match exactly one node.
 FOCUSABLE = {"enabled", "focusable", "showing"}
@@ -208,10 +98,30 @@ EXPECTED_NODES = [
     ("text", "時間の値（分）", FOCUSABLE | {"editable"}, set(), "canvas"),
     ("text", "２人の差の値（m）", FOCUSABLE | {"editable"}, set(), "canvas"),
 ] + [
+    # What is only drawn, with the words it shows: on the window, and in the graph area.
+    ("label", "学校からＡ湖まで", {"showing"}, {"focusable"}, "frame"),
+    ("label", "時間", {"showing"}, {"focusable"}, "frame"),
+    ("label", "分", {"showing"}, {"focusable"}, "frame"),
+    ("label", "Ｐさん", {"showing"}, {"focusable"}, "frame"),
+    ("label", "Ｑさん", {"showing"}, {"focusable"}, "frame"),
+    ("image", "学校からＡ湖までの道", {"showing"}, {"focusable"}, "frame"),
+] + [
+    ("label", text, {"showing"}, {"focusable"}, "canvas")
+    for text in ("Ｏ", "10 20 30 40 50 60", "(分)", "800", "1600", "2400", "3200", "(m)")
+] + [
     ("radio button", colour + " " + row, FOCUSABLE | ({"checked"} if colour + row == "赤細字" else set()),
      set() if colour + row == "赤細字" else {"checked"}, "canvas")
     for row in ("細字", "太字")
     for colour in ("赤", "黄", "青", "緑", "紫", "消しゴム")
+]
+
+# Where what is only drawn stands in the window (the top-left corner of its box, in window
+# pixels): on the window, and in the graph area, whose inside begins at (282, 98).
+DRAWN_PLACES = [
+    ("label", "学校からＡ湖まで", (8, 8)), ("label", "時間", (288, 16)), ("label", "分", (440, 16)),
+    ("label", "Ｐさん", (136, 648)), ("label", "Ｑさん", (200, 648)),
+    ("image", "学校からＡ湖までの道", (120, 108)),
+    ("label", "10 20 30 40 50 60", (282 + 155, 98 + 510)), ("label", "(m)", (282 + 30, 98 + 50)),
 ]
 
 # Where Tab takes the focus from "終了" ("次" is disabled and passed over), then the arrow key
@@ -231,19 +141,7 @@ TAB_ORDER = [
 
 def run_checks(pyatspi, session):
     listener = Listener(pyatspi)
-
-    def application():
-        for app in pyatspi.Registry.getDesktop(0):
-            if app is not None and app.name == os.path.basename(session.program.args[0]):
-                if app.childCount > 0:
-                    return app
-        return None
-
-    wait_for(lambda: application() is not None, "the program on the accessibility bus")
-    app = application()
-    wait_for(lambda: any(node.getRoleName() == "radio button" for node, _ in walk(app)),
-             "the whole window in the accessible tree")
-    nodes = list(walk(app))
+    nodes = lesson_nodes(pyatspi, session)
 
     def find(role, name):
         found = [node for node, _ in nodes if node.getRoleName() == role and node.name == name]
@@ -252,8 +150,16 @@ def run_checks(pyatspi, session):
         return found[0]
 
     check_tree(pyatspi, nodes)
+    for role, name, place in DRAWN_PLACES:
+        found = [node for node, _ in nodes if node.getRoleName() == role and node.name == name]
+        if not found:
+            continue  # check_tree has said so
+        extents = found[0].queryComponent().getExtents(pyatspi.WINDOW_COORDS)
+        check((extents.x, extents.y) == place,
+              "%s %r stands at %r, not where it is drawn, %r" % (role, name, (extents.x, extents.y), place))
     check_speed_box(pyatspi, find)
     check_focus_follows_tab(session, listener)
+    check_speed_box_speaks_its_unit(listener)
 
     canvas, next_button = find("canvas", "グラフ画面"), find("push button", "次")
 
@@ -424,6 +330,49 @@ def check_focus_follows_tab(session, listener):
         except AssertionError as error:
             check(False, "%s; it went to %r" % (error, listener.focus[mark:]))
             return
+
+
+def focus_by_tab(listener, role, name):
+    for _ in range(len(TAB_ORDER) + 1):
+        mark = len(listener.focus)
+        subprocess.run(["xdotool", "key", "Tab"], check=True)
+        wait_for(lambda: listener.focus[mark:], "the focus moving with Tab")
+        settle_focus(listener)
+        if listener.focus[-1] == (role, name):
+            return
+    raise AssertionError("Tab never took the focus to %s %r" % (role, name))
+
+
+def settle_focus(listener):
+    # The focus may pass through a part on its way: wait until it has rested a moment.
+    seen = -1
+    while seen != len(listener.focus):
+        seen = len(listener.focus)
+        pump(0.3)
+
+
+def check_speed_box_speaks_its_unit(listener):
+    focus_by_tab(listener, "combo box", "表示速度")
+    # ↑ steps to the entries before 20, each heard with its unit on the field that has the typing.
+    for entry in ("10 ミリ秒", "5 ミリ秒"):
+        mark = len(listener.descriptions)
+        subprocess.run(["xdotool", "key", "Up"], check=True)
+        try:
+            wait_for(lambda: ("text", "表示速度", entry) in listener.descriptions[mark:],
+                     "%r said after Up" % entry)
+        except AssertionError as error:
+            check(False, "%s; said were %r" % (error, listener.descriptions[mark:]))
+    # The list opens on the current entry, which has the focus last.
+    mark = len(listener.focus)
+    subprocess.run(["xdotool", "key", "alt+Down"], check=True)
+    wait_for(lambda: ("list", "") in listener.focus[mark:], "the focus in the speed list")
+    settle_focus(listener)
+    check(listener.focus[-1] == ("list item", "5 ミリ秒"),
+          "the speed list opened with the focus going %r" % listener.focus[mark:])
+    mark = len(listener.focus)
+    subprocess.run(["xdotool", "key", "Escape"], check=True)
+    wait_for(lambda: ("combo box", "表示速度") in listener.focus[mark:],
+             "the focus back on the speed box")
 
 
 def act(node, name):
