@@ -1,8 +1,10 @@
 #include "ClassroomKeys.h"
 
+#include "BoardSaver.h"
 #include "FaceButton.h"
 #include "Form1.h"
 #include "GraphCanvas.h"
+#include "InkHistory.h"
 #include "LessonScale.h"
 #include "Runs.h"
 #include "TextBox.h"
@@ -44,7 +46,21 @@ private:
     bool pressedOverPopup_ = false;
 };
 
-ClassroomKeys::ClassroomKeys(Form1 &form, Runs &runs)
+namespace {
+
+const QKeySequence undoKey(Qt::CTRL | Qt::Key_Z);
+const QKeySequence redoKeys[] = {QKeySequence(Qt::CTRL | Qt::Key_Y),
+                                 QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_Z)};
+
+bool isUndoOrRedo(const QKeyEvent &key) {
+    const QKeySequence pressed(key.keyCombination());
+    return pressed == undoKey || pressed == redoKeys[0] || pressed == redoKeys[1];
+}
+
+} // namespace
+
+ClassroomKeys::ClassroomKeys(Form1 &form, Runs &runs, InkHistory &ink,
+                             [[maybe_unused]] BoardSaver &saver)
     : form_(form), runs_(runs), popupEscape_(new PopupEscape(this)) {
     QCoreApplication::instance()->installEventFilter(popupEscape_);
     // Window-wide, so the keys work whichever control has the focus.
@@ -58,6 +74,16 @@ ClassroomKeys::ClassroomKeys(Form1 &form, Runs &runs)
     connect(full, &QShortcut::activated, this, &ClassroomKeys::toggleFullScreen);
     auto *designed = new QShortcut(QKeySequence(Qt::CTRL | Qt::Key_0), &form);
     connect(designed, &QShortcut::activated, this, &ClassroomKeys::designedSize);
+    auto *undo = new QShortcut(undoKey, &form);
+    connect(undo, &QShortcut::activated, &ink, [&ink] { ink.undo(); });
+    auto *redo = new QShortcut(&form);
+    redo->setKeys({redoKeys[0], redoKeys[1]});
+    connect(redo, &QShortcut::activated, &ink, [&ink] { ink.redo(); });
+#if !defined(Q_OS_WASM)
+    // In the browser Ctrl+S saves the page; there the panel's 保存 downloads the picture.
+    auto *save = new QShortcut(QKeySequence(Qt::CTRL | Qt::Key_S), &form);
+    connect(save, &QShortcut::activated, &saver, &BoardSaver::save);
+#endif
 
     for (QPushButton *button : form.findChildren<QPushButton *>())
         button->installEventFilter(this);
@@ -85,6 +111,11 @@ bool ClassroomKeys::eventFilter(QObject *watched, QEvent *event) {
             if (static_cast<QKeyEvent *>(event)->matches(QKeySequence::Copy) &&
                 !field->hasSelectedText()) {
                 event->ignore();
+                return true;
+            }
+            // Undo and redo in a field are the field's own, even where it has nothing to undo.
+            if (isUndoOrRedo(*static_cast<QKeyEvent *>(event))) {
+                event->accept();
                 return true;
             }
             break;
@@ -167,5 +198,5 @@ void ClassroomKeys::pressNext() {
 void ClassroomKeys::copyGraph() {
     // Grabbed at the screen's resolution and the lesson's scale, so the picture is as sharp and
     // as large as the window shows it.
-    QGuiApplication::clipboard()->setImage(form_.graph()->grab().toImage());
+    QGuiApplication::clipboard()->setImage(BoardSaver::picture(form_));
 }

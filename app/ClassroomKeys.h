@@ -3,7 +3,9 @@
 #include <QObject>
 #include <QPointer>
 
+class BoardSaver;
 class Form1;
+class InkHistory;
 class QLineEdit;
 class QWidget;
 class Runs;
@@ -12,6 +14,9 @@ class Runs;
 // - PageDown, which a presenter remote sends, presses "次" while it is enabled;
 // - Ctrl+C copies the graph area with the teacher's writing as a picture, for a worksheet; in a
 //   text box or the speed box with text selected it copies that text instead;
+// - Ctrl+Z undoes the last stroke or wipe of the pen, Ctrl+Y and Ctrl+Shift+Z redo it; in a text
+//   box or the speed box they are the field's own undo and redo;
+// - Ctrl+S saves the graph area as a picture (not in the browser, whose own key it is);
 // - Enter and Return press the push button that has the focus, as Space does;
 // - Esc ends every run in progress where it stands; while an input method is composing text it
 //   only cancels the composition, and while a list or menu is open it only closes it; with no
@@ -21,7 +26,7 @@ class Runs;
 class ClassroomKeys : public QObject {
     Q_OBJECT
 public:
-    ClassroomKeys(Form1 &form, Runs &runs);
+    ClassroomKeys(Form1 &form, Runs &runs, InkHistory &ink, BoardSaver &saver);
 
     // What Esc does; true when it ended runs or a composition, or left the full screen.
     bool escape();

@@ -1,5 +1,6 @@
 #include "Lesson.h"
 
+#include "BoardSaver.h"
 #include "ClassroomKeys.h"
 #include "DrawAxes.h"
 #include "FaceButton.h"
@@ -7,10 +8,13 @@
 #include "GraphCanvas.h"
 #include "HeapTrimmer.h"
 #include "InitialScreen.h"
+#include "PanelPenButtons.h"
 #include "Pen.h"
 #include "QtEventSeam.h"
 #include "Runs.h"
+#include "SidePanel.h"
 #include "SidePanelControl.h"
+#include "SpokenInkSteps.h"
 #include "Switches.h"
 
 #include <QCheckBox>
@@ -33,8 +37,13 @@ Lesson::Lesson(EventSeam *seam)
     runs_ = std::make_unique<Runs>(f, *seam_);
     pen_ = std::make_unique<Pen>(f);
     InitialScreen(f);
-    keys_ = std::make_unique<ClassroomKeys>(f, *runs_);
+    saver_ = std::make_unique<BoardSaver>(f);
+    new SpokenInkSteps(pen_->history(), *f.graph());
+    keys_ = std::make_unique<ClassroomKeys>(f, *runs_, pen_->history(), *saver_);
     sidePanel_ = std::make_unique<SidePanelControl>(f);
+    QObject::connect(
+        sidePanel_.get(), &SidePanelControl::panelMade, saver_.get(),
+        [this](SidePanel *panel) { new PanelPenButtons(*panel, pen_->history(), *saver_); });
     // A finger held on the graph area is timed by the runs' clock.
     f.graph()->setClock([this] { return seam_->tickCount(); });
 #if defined(__GLIBC__)

@@ -3,6 +3,7 @@
 #include <functional>
 #include <memory>
 
+class BoardSaver;
 class ClassroomKeys;
 class EventSeam;
 class Form1;
@@ -24,6 +25,8 @@ public:
     Runs &runs() const { return *runs_; }
     ClassroomKeys &keys() const { return *keys_; }
     SidePanelControl &sidePanel() const { return *sidePanel_; }
+    Pen &pen() const { return *pen_; }
+    BoardSaver &saver() const { return *saver_; }
 
     // What "終了" and the close box do; ends the process at once unless a test replaces it.
     std::function<void()> quit;
@@ -34,6 +37,7 @@ private:
     std::unique_ptr<Form1> form_;
     std::unique_ptr<Runs> runs_;
     std::unique_ptr<Pen> pen_;
+    std::unique_ptr<BoardSaver> saver_;
     std::unique_ptr<ClassroomKeys> keys_;
     std::unique_ptr<SidePanelControl> sidePanel_;
     std::unique_ptr<HeapTrimmer> trimmer_;

@@ -79,6 +79,7 @@ void SidePanelControl::makePanel() {
         refresh();
     });
     connect(panel_->allFormulasSwitch, &QCheckBox::toggled, this, &SidePanelControl::refresh);
+    emit panelMade(panel_);
 }
 
 void SidePanelControl::setOpen(bool open) {

@@ -31,6 +31,10 @@ public:
     SidePanel *panel() const { return panel_; }
     const TableOfValues &table() const { return table_; }
 
+signals:
+    // The panel has just been made, on its first opening: what adds controls to it connects here.
+    void panelMade(SidePanel *panel);
+
 private:
     void makePanel();
     // Shows the table's state in the panel, if it is open.

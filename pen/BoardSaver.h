@@ -1,0 +1,36 @@
+#pragma once
+
+#include <QDateTime>
+#include <QImage>
+#include <QObject>
+#include <QString>
+
+class Form1;
+
+// Saves the graph area with the teacher's writing as a PNG picture, the same picture Ctrl+C
+// copies: through the platform's save dialog, opened without waiting in it; in the browser the
+// picture downloads. A save that fails says so in Japanese and leaves the writing as it is; a
+// cancelled dialog does nothing. Nothing is written unless the teacher asks for it here.
+class BoardSaver : public QObject {
+    Q_OBJECT
+public:
+    explicit BoardSaver(Form1 &form, QObject *parent = nullptr);
+
+    // The graph area as it shows, at the screen's resolution and the lesson's scale.
+    static QImage picture(Form1 &form);
+    // The name offered for a picture saved at `when`: "グラフ-2026-12-25-1430.png".
+    static QString defaultName(const QDateTime &when);
+
+    // Opens the save dialog (the browser: downloads the picture).
+    void save();
+    // Writes the picture to `path`; on failure shows why and returns false.
+    bool saveTo(const QString &path);
+
+signals:
+    void saved(const QString &path);
+    void failed(const QString &path);
+
+private:
+    Form1 &form_;
+    QString folder_; // where the last picture went, offered again
+};

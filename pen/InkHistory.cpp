@@ -1,0 +1,121 @@
+#include "InkHistory.h"
+
+#include "GraphCanvas.h"
+
+InkHistory::InkHistory(GraphCanvas &graph, QObject *parent) : QObject(parent), graph_(graph) {}
+
+void InkHistory::pressed() {
+    if (down_)
+        return;
+    graph_.endStroke();
+    down_ = true;
+    strokeFirst_ = graph_.strokeCount();
+}
+
+void InkHistory::endStroke() {
+    graph_.endStroke();
+    // A click that drew nothing is no step.
+    if (graph_.strokeCount() > strokeFirst_)
+        push({false, strokeFirst_, {}});
+}
+
+void InkHistory::released() {
+    if (!down_)
+        return;
+    endStroke();
+    down_ = false;
+    const std::vector<bool> waiting = std::move(waiting_);
+    waiting_.clear();
+    for (bool undo : waiting) {
+        const Done done = undo ? undoNow() : redoNow();
+        if (done == Done::nothing)
+            continue;
+        if (undo)
+            emit undone(done);
+        else
+            emit redone(done);
+    }
+    emit changed();
+}
+
+void InkHistory::wipe() {
+    if (down_) {
+        endStroke();
+        // The pen may go on drawing after the wipe, as a stroke of its own.
+        strokeFirst_ = 0;
+    }
+    SurfaceInk taken = graph_.takeStrokes(0);
+    if (!taken.empty())
+        push({true, 0, std::move(taken)});
+    emit changed();
+}
+
+void InkHistory::push(Step step) {
+    redo_.clear();
+    undo_.push_back(std::move(step));
+    if (undo_.size() > stepLimit)
+        undo_.pop_front();
+    emit changed();
+}
+
+InkHistory::Done InkHistory::undo() {
+    if (down_) {
+        if (waiting_.size() < stepLimit)
+            waiting_.push_back(true);
+        return Done::waiting;
+    }
+    const Done done = undoNow();
+    if (done != Done::nothing) {
+        emit undone(done);
+        emit changed();
+    }
+    return done;
+}
+
+InkHistory::Done InkHistory::redo() {
+    if (down_) {
+        if (waiting_.size() < stepLimit)
+            waiting_.push_back(false);
+        return Done::waiting;
+    }
+    const Done done = redoNow();
+    if (done != Done::nothing) {
+        emit redone(done);
+        emit changed();
+    }
+    return done;
+}
+
+InkHistory::Done InkHistory::undoNow() {
+    if (undo_.empty())
+        return Done::nothing;
+    Step step = std::move(undo_.back());
+    undo_.pop_back();
+    if (step.wipe) {
+        // Everything drawn since the wipe has been undone before it: the surface is blank.
+        graph_.putStrokes(std::move(step.ink));
+        step.ink = {};
+    } else {
+        step.ink = graph_.takeStrokes(step.firstStroke);
+    }
+    const Done done = step.wipe ? Done::wipe : Done::stroke;
+    redo_.push_back(std::move(step));
+    return done;
+}
+
+InkHistory::Done InkHistory::redoNow() {
+    if (redo_.empty())
+        return Done::nothing;
+    Step step = std::move(redo_.back());
+    redo_.pop_back();
+    if (step.wipe) {
+        step.ink = graph_.takeStrokes(0);
+    } else {
+        step.firstStroke = graph_.strokeCount();
+        graph_.putStrokes(std::move(step.ink));
+        step.ink = {};
+    }
+    const Done done = step.wipe ? Done::wipe : Done::stroke;
+    undo_.push_back(std::move(step));
+    return done;
+}
