@@ -52,16 +52,19 @@ const QKeySequence undoKey(Qt::CTRL | Qt::Key_Z);
 const QKeySequence redoKeys[] = {QKeySequence(Qt::CTRL | Qt::Key_Y),
                                  QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_Z)};
 
-bool isUndoOrRedo(const QKeyEvent &key) {
+// 1: undo, -1: redo, 0: neither.
+int undoOrRedo(const QKeyEvent &key) {
     const QKeySequence pressed(key.keyCombination());
-    return pressed == undoKey || pressed == redoKeys[0] || pressed == redoKeys[1];
+    if (pressed == undoKey)
+        return 1;
+    return pressed == redoKeys[0] || pressed == redoKeys[1] ? -1 : 0;
 }
 
 } // namespace
 
 ClassroomKeys::ClassroomKeys(Form1 &form, Runs &runs, InkHistory &ink,
                              [[maybe_unused]] BoardSaver &saver)
-    : form_(form), runs_(runs), popupEscape_(new PopupEscape(this)) {
+    : form_(form), runs_(runs), ink_(ink), popupEscape_(new PopupEscape(this)) {
     QCoreApplication::instance()->installEventFilter(popupEscape_);
     // Window-wide, so the keys work whichever control has the focus.
     auto *next = new QShortcut(QKeySequence(Qt::Key_PageDown), &form);
@@ -74,11 +77,10 @@ ClassroomKeys::ClassroomKeys(Form1 &form, Runs &runs, InkHistory &ink,
     connect(full, &QShortcut::activated, this, &ClassroomKeys::toggleFullScreen);
     auto *designed = new QShortcut(QKeySequence(Qt::CTRL | Qt::Key_0), &form);
     connect(designed, &QShortcut::activated, this, &ClassroomKeys::designedSize);
-    auto *undo = new QShortcut(undoKey, &form);
-    connect(undo, &QShortcut::activated, &ink, [&ink] { ink.undo(); });
-    auto *redo = new QShortcut(&form);
-    redo->setKeys({redoKeys[0], redoKeys[1]});
-    connect(redo, &QShortcut::activated, &ink, [&ink] { ink.redo(); });
+    // Undo and redo are not window shortcuts: a text field's own undo and redo (and its menu,
+    // which shows their keys only while no shortcut holds them) stay the field's. They are taken
+    // where a key that no control used arrives, at the window.
+    form.installEventFilter(this);
 #if !defined(Q_OS_WASM)
     // In the browser Ctrl+S saves the page; there the panel's 保存 downloads the picture.
     auto *save = new QShortcut(QKeySequence(Qt::CTRL | Qt::Key_S), &form);
@@ -103,6 +105,20 @@ QLineEdit *ClassroomKeys::textField(QObject *watched) const {
 }
 
 bool ClassroomKeys::eventFilter(QObject *watched, QEvent *event) {
+    if (watched == &form_) {
+        if (event->type() != QEvent::KeyPress)
+            return false;
+        // A text field passes on a key it has no use for (Ctrl+Y where its redo is
+        // Ctrl+Shift+Z): the writing is not undone from inside a field either way.
+        const int step = undoOrRedo(*static_cast<QKeyEvent *>(event));
+        if (step == 0 || textField(QApplication::focusWidget()))
+            return false;
+        if (step > 0)
+            ink_.undo();
+        else
+            ink_.redo();
+        return true;
+    }
     if (QLineEdit *field = textField(watched)) {
         switch (event->type()) {
         case QEvent::ShortcutOverride:
@@ -111,11 +127,6 @@ bool ClassroomKeys::eventFilter(QObject *watched, QEvent *event) {
             if (static_cast<QKeyEvent *>(event)->matches(QKeySequence::Copy) &&
                 !field->hasSelectedText()) {
                 event->ignore();
-                return true;
-            }
-            // Undo and redo in a field are the field's own, even where it has nothing to undo.
-            if (isUndoOrRedo(*static_cast<QKeyEvent *>(event))) {
-                event->accept();
                 return true;
             }
             break;

@@ -44,6 +44,7 @@ private:
 
     Form1 &form_;
     Runs &runs_;
+    InkHistory &ink_;
     // The text field in which an input method is composing text, if one is.
     QPointer<QLineEdit> composing_;
     // Tells whether the Esc being handled closed a list or a menu.

@@ -10,12 +10,13 @@ void InkHistory::pressed() {
     graph_.endStroke();
     down_ = true;
     strokeFirst_ = graph_.strokeCount();
+    linesBefore_ = graph_.surfaceLines().size();
 }
 
 void InkHistory::endStroke() {
-    graph_.endStroke();
-    // A click that drew nothing is no step.
-    if (graph_.strokeCount() > strokeFirst_)
+    // The last stroke stays open on the surface until the pen goes down again, drawn as the
+    // lines it was drawn with; taking it off ends it first. A click that drew nothing is no step.
+    if (graph_.surfaceLines().size() > linesBefore_)
         push({false, strokeFirst_, {}});
 }
 
@@ -43,6 +44,7 @@ void InkHistory::wipe() {
         endStroke();
         // The pen may go on drawing after the wipe, as a stroke of its own.
         strokeFirst_ = 0;
+        linesBefore_ = 0;
     }
     SurfaceInk taken = graph_.takeStrokes(0);
     if (!taken.empty())

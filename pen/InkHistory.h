@@ -61,6 +61,7 @@ private:
     std::vector<Step> redo_;
     bool down_ = false;
     std::size_t strokeFirst_ = 0; // the first stroke of the one being drawn
+    std::size_t linesBefore_ = 0; // the lines on the surface when the pen went down
     // Undo (true) and redo (false) pressed while the pen was down, in order.
     std::vector<bool> waiting_;
 };

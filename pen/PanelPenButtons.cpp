@@ -7,6 +7,8 @@
 #include "LessonFont.h"
 #include "SidePanel.h"
 
+#include <QCheckBox>
+
 namespace {
 
 FaceButton *addButton(SidePanel &panel, const QString &caption, const QString &description,
@@ -36,6 +38,10 @@ PanelPenButtons::PanelPenButtons(SidePanel &panel, InkHistory &history, BoardSav
                      QStringLiteral("戻した書き込みをやり直す。Ctrl+Y キーでもやり直す"), 1);
     save = addButton(panel, QStringLiteral("保存"),
                      QStringLiteral("グラフと書き込みを PNG 画像として保存する"), 2);
+    // After the panel's own stops.
+    QWidget::setTabOrder(panel.allFormulasSwitch, undo);
+    QWidget::setTabOrder(undo, redo);
+    QWidget::setTabOrder(redo, save);
     connect(undo, &QPushButton::clicked, &history, [&history] { history.undo(); });
     connect(redo, &QPushButton::clicked, &history, [&history] { history.redo(); });
     connect(save, &QPushButton::clicked, &saver, &BoardSaver::save);

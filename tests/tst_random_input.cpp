@@ -357,9 +357,12 @@ void cursorsToTheEnd(Form1 &form) {
         field->end(false);
 }
 
+// Lists and menus, and the dialogs of saving the board (which hold the window's input).
 void closePopups() {
     while (QWidget *popup = QApplication::activePopupWidget())
         popup->close();
+    while (QWidget *dialog = QApplication::activeModalWidget())
+        dialog->close();
 }
 
 } // namespace
@@ -543,6 +546,11 @@ private slots:
             if (field->fontMetrics().horizontalAdvance(field->text()) + 8 > field->width())
                 scrolledFields.emplace_back(field->mapTo(&form, QPoint(0, 0)), field->size());
         }
+        std::vector<QRect> historyButtons;
+        if (const SidePanel *left = room.lesson.sidePanel().panel())
+            for (QPushButton *button : left->findChildren<QPushButton *>())
+                if (button->text() != QStringLiteral("保存"))
+                    historyButtons.emplace_back(button->mapTo(&form, QPoint(0, 0)), button->size());
         QCOMPARE(g.Combo1->currentText(), form.Combo1->currentText());
         QCOMPARE(g.Text2->text(), form.Text2->text());
         QCOMPARE(g.Text3->text(), form.Text3->text());
@@ -553,6 +561,10 @@ private slots:
                 const QPoint at(int(x / ratio), int(y / ratio));
                 if (std::any_of(scrolledFields.begin(), scrolledFields.end(),
                                 [at](const QRect &field) { return field.contains(at); }))
+                    continue;
+                // Undo and redo are greyed or not by the writing's history: leave them out too.
+                if (std::any_of(historyButtons.begin(), historyButtons.end(),
+                                [at](const QRect &button) { return button.contains(at); }))
                     continue;
                 // The pen's writing lies behind everything in the graph area: leave it out.
                 const QPoint onSurface = QPoint(int(x / ratio), int(y / ratio)) - origin;

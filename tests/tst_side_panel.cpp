@@ -130,9 +130,15 @@ private slots:
         lesson->sidePanel().setOpen(true);
         SidePanel &panel = *lesson->sidePanel().panel();
         f.Check7[0]->setFocus();
+        // The pen's undo and redo are greyed, with nothing written yet; 保存 is a stop.
+        QWidget *save = nullptr;
+        for (QPushButton *button : panel.findChildren<QPushButton *>())
+            if (button->text() == QStringLiteral("保存"))
+                save = button;
         const QList<QWidget *> expected = {
             f.Check7[1],  lesson->sidePanel().button(), panel.predictSwitch,
-            panel.values, panel.allFormulasSwitch,      f.end};
+            panel.values, panel.allFormulasSwitch,      save,
+            f.end};
         for (QWidget *next : expected) {
             QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
             QCOMPARE(QApplication::focusWidget(), next);
