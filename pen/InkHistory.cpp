@@ -2,6 +2,8 @@
 
 #include "GraphCanvas.h"
 
+#include <utility>
+
 InkHistory::InkHistory(GraphCanvas &graph, QObject *parent) : QObject(parent), graph_(graph) {}
 
 void InkHistory::pressed() {
@@ -27,16 +29,20 @@ void InkHistory::released() {
     down_ = false;
     const std::vector<bool> waiting = std::move(waiting_);
     waiting_.clear();
-    for (bool undo : waiting) {
-        const Done done = undo ? undoNow() : redoNow();
-        if (done == Done::nothing)
+    std::vector<std::pair<bool, Done>> done;
+    for (bool undo : waiting)
+        done.emplace_back(undo, undo ? undoNow() : redoNow());
+    // What follows the history (a button greyed, the focus moved on) settles before what was
+    // done is told.
+    emit changed();
+    for (const auto &[undo, step] : done) {
+        if (step == Done::nothing)
             continue;
         if (undo)
-            emit undone(done);
+            emit undone(step);
         else
-            emit redone(done);
+            emit redone(step);
     }
-    emit changed();
 }
 
 void InkHistory::wipe() {
@@ -68,8 +74,8 @@ InkHistory::Done InkHistory::undo() {
     }
     const Done done = undoNow();
     if (done != Done::nothing) {
-        emit undone(done);
         emit changed();
+        emit undone(done);
     }
     return done;
 }
@@ -82,8 +88,8 @@ InkHistory::Done InkHistory::redo() {
     }
     const Done done = redoNow();
     if (done != Done::nothing) {
-        emit redone(done);
         emit changed();
+        emit redone(done);
     }
     return done;
 }

@@ -50,6 +50,14 @@ PanelPenButtons::PanelPenButtons(SidePanel &panel, InkHistory &history, BoardSav
 }
 
 void PanelPenButtons::follow() {
-    undo->setEnabled(history_.canUndo());
-    redo->setEnabled(history_.canRedo());
+    // Enabled before greyed: the focus on a button greyed now moves on to its sibling.
+    const bool canUndo = history_.canUndo(), canRedo = history_.canRedo();
+    if (canUndo)
+        undo->setEnabled(true);
+    if (canRedo)
+        redo->setEnabled(true);
+    if (!canUndo)
+        undo->setEnabled(false);
+    if (!canRedo)
+        redo->setEnabled(false);
 }
