@@ -87,8 +87,7 @@ ClassroomKeys::ClassroomKeys(Form1 &form, Runs &runs, InkHistory &ink,
     connect(save, &QShortcut::activated, &saver, &BoardSaver::save);
 #endif
 
-    for (QPushButton *button : form.findChildren<QPushButton *>())
-        button->installEventFilter(this);
+    watchButtons(&form);
     // The speed box hands its keys to its field itself, so both are watched.
     for (QWidget *box : std::initializer_list<QWidget *>{form.Text1, form.Text2, form.Text3,
                                                          form.Combo1, form.Combo1->lineEdit()})
@@ -160,6 +159,11 @@ bool ClassroomKeys::eventFilter(QObject *watched, QEvent *event) {
         }
     }
     return false;
+}
+
+void ClassroomKeys::watchButtons(QWidget *host) {
+    for (QPushButton *button : host->findChildren<QPushButton *>())
+        button->installEventFilter(this);
 }
 
 bool ClassroomKeys::escape() {

@@ -30,6 +30,8 @@ public:
 
     // What Esc does; true when it ended runs or a composition, or left the full screen.
     bool escape();
+    // Enter and Return press the push buttons in `host` too (controls made after the window).
+    void watchButtons(QWidget *host);
 
 protected:
     bool eventFilter(QObject *watched, QEvent *event) override;

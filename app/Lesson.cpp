@@ -41,9 +41,11 @@ Lesson::Lesson(EventSeam *seam)
     new SpokenInkSteps(pen_->history(), *f.graph());
     keys_ = std::make_unique<ClassroomKeys>(f, *runs_, pen_->history(), *saver_);
     sidePanel_ = std::make_unique<SidePanelControl>(f);
-    QObject::connect(
-        sidePanel_.get(), &SidePanelControl::panelMade, saver_.get(),
-        [this](SidePanel *panel) { new PanelPenButtons(*panel, pen_->history(), *saver_); });
+    QObject::connect(sidePanel_.get(), &SidePanelControl::panelMade, saver_.get(),
+                     [this](SidePanel *panel) {
+                         new PanelPenButtons(*panel, pen_->history(), *saver_);
+                         keys_->watchButtons(panel);
+                     });
     // A finger held on the graph area is timed by the runs' clock.
     f.graph()->setClock([this] { return seam_->tickCount(); });
 #if defined(__GLIBC__)
