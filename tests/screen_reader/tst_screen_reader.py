@@ -15,7 +15,7 @@ import subprocess
 import sys
 
 from accessibility_session import (FAILURES, PATIENCE, Session, check, lesson_nodes, pump,
-                                   wait_for)
+                                   wait_for, walk)
 
 
 def main():
@@ -190,7 +190,8 @@ def run_checks(pyatspi, session):
           "the automatic run said %r, not only its end once on each object" % spoken)
     check(canvas.description == arrived and next_button.description == arrived,
           "after the automatic run: %r and %r" % (canvas.description, next_button.description))
-    check_table_of_values(pyatspi, app, find)
+    # The tree's root, the program itself, which the panel's controls join when it opens.
+    check_table_of_values(pyatspi, nodes[0][0], find)
 
     # A manual run of both walkers at speed 0, with the value boxes of the graph area written at
     # every step: the first wait is at 5.0.
