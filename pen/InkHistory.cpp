@@ -61,9 +61,16 @@ void InkHistory::wipe() {
 void InkHistory::push(Step step) {
     redo_.clear();
     undo_.push_back(std::move(step));
-    if (undo_.size() > stepLimit)
+    while (undo_.size() > stepLimit || (undo_.size() > 1 && keptLines() > keptLineLimit))
         undo_.pop_front();
     emit changed();
+}
+
+std::size_t InkHistory::keptLines() const {
+    std::size_t lines = 0;
+    for (const Step &step : undo_)
+        lines += step.ink.lines().size();
+    return lines;
 }
 
 InkHistory::Done InkHistory::undo() {

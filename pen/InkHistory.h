@@ -20,6 +20,9 @@ class InkHistory : public QObject {
 public:
     // The oldest steps are forgotten beyond this many (their writing stays on the board).
     static constexpr std::size_t stepLimit = 500;
+    // The same once the wiped writing it keeps passes this many lines (about 34 MiB of thick
+    // strokes): every wipe keeps a whole board.
+    static constexpr std::size_t keptLineLimit = 200'000;
 
     explicit InkHistory(GraphCanvas &graph, QObject *parent = nullptr);
 
@@ -37,6 +40,8 @@ public:
     bool canUndo() const { return !undo_.empty(); }
     bool canRedo() const { return !redo_.empty(); }
     std::size_t undoSteps() const { return undo_.size(); }
+    // The lines the wipes of the history keep.
+    std::size_t keptLines() const;
 
 signals:
     // Whether there is something to undo or redo may have changed.

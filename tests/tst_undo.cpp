@@ -300,6 +300,25 @@ private slots:
         QCOMPARE(graph.surfaceLines().size(), std::size_t(strokes) - InkHistory::stepLimit);
     }
 
+    // Board after board of writing wiped: the history forgets the oldest wipes, not the last.
+    void manyWipedBoardsKeepTheHistoryBounded() {
+        Lessons l;
+        GraphCanvas &graph = *l.form.graph();
+        const int boards = 12, linesPerBoard = 30'000;
+        for (int board = 0; board < boards; ++board) {
+            l.history.pressed();
+            for (int k = 0; k < linesPerBoard; ++k)
+                graph.drawSurfaceLine(QPointF(k % 700, 20 + k / 700),
+                                      QPointF(k % 700 + 1, 20 + k / 700), red);
+            l.history.released();
+            l.history.wipe();
+        }
+        QVERIFY(l.history.keptLines() <= InkHistory::keptLineLimit);
+        QVERIFY(l.history.keptLines() >= InkHistory::keptLineLimit - linesPerBoard);
+        l.undo(); // the last wipe is kept whole
+        QCOMPARE(graph.surfaceLines().size(), std::size_t(linesPerBoard));
+    }
+
     void inATextFieldTheKeysAreTheFields() {
         Lessons l;
         l.stroke(4, low);
@@ -336,6 +355,32 @@ private slots:
         QCOMPARE(buttons->redo->accessibleDescription(), QStringLiteral("書き込みを1つ戻しました"));
         QTest::mouseClick(buttons->redo, Qt::LeftButton);
         QCOMPARE(l.seen(low).name(), red.name());
+    }
+
+    // On a whiteboard: a finger writes, and a finger on the panel's buttons undoes and redoes.
+    void aFingerWritesAndUndoesOnThePanel() {
+        std::unique_ptr<QPointingDevice> finger(
+            QTest::createTouchDevice(QInputDevice::DeviceType::TouchScreen));
+        Lessons l;
+        l.lesson.sidePanel().setOpen(true);
+        auto *buttons = l.lesson.sidePanel().panel()->findChild<PanelPenButtons *>();
+        QVERIFY(buttons);
+        QWindow *window = l.form.windowHandle();
+        l.choose(4);
+        QTest::touchEvent(window, finger.get()).press(0, l.at({100, low}));
+        for (int x = 150; x <= 400; x += 50)
+            QTest::touchEvent(window, finger.get()).move(0, l.at({double(x), low}));
+        QTest::touchEvent(window, finger.get()).release(0, l.at({400, low}));
+        QCOMPARE(l.seen(low).name(), red.name());
+        auto tap = [&](QWidget *widget) {
+            const QPoint inWindow = widget->mapTo(&l.form, widget->rect().center());
+            QTest::touchEvent(window, finger.get()).press(0, inWindow);
+            QTest::touchEvent(window, finger.get()).release(0, inWindow);
+        };
+        tap(buttons->undo);
+        QTRY_COMPARE(l.seen(low).name(), white.name());
+        tap(buttons->redo);
+        QTRY_COMPARE(l.seen(low).name(), red.name());
     }
 
     void aScreenReaderHearsWhatUndoDid() {
