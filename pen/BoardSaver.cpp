@@ -3,6 +3,7 @@
 #include "Form1.h"
 #include "GraphCanvas.h"
 
+#include <QAbstractButton>
 #include <QBuffer>
 #include <QDir>
 #include <QFileDialog>
@@ -37,21 +38,48 @@ void BoardSaver::save() {
         if (folder_.isEmpty() || !QDir(folder_).exists())
             folder_ = QDir::homePath();
     }
-    auto *dialog = new QFileDialog(&form_, QStringLiteral("グラフを画像として保存"), folder_,
-                                   QStringLiteral("PNG 画像 (*.png)"));
-    dialog->setObjectName(QStringLiteral("saveDialog"));
-    dialog->setAttribute(Qt::WA_DeleteOnClose);
-    dialog->setAcceptMode(QFileDialog::AcceptSave);
-    dialog->setFileMode(QFileDialog::AnyFile);
-    dialog->setDefaultSuffix(QStringLiteral("png"));
-    dialog->selectFile(QDir(folder_).filePath(name));
-    // A cancel closes the dialog and nothing else happens.
-    connect(dialog, &QFileDialog::fileSelected, this, [this](const QString &path) {
-        if (!path.isEmpty())
+    if (!dialog_) {
+        dialog_ = new QFileDialog(&form_, QStringLiteral("グラフを画像として保存"), folder_,
+                                  QStringLiteral("PNG 画像 (*.png)"));
+        dialog_->setObjectName(QStringLiteral("saveDialog"));
+        dialog_->setAcceptMode(QFileDialog::AcceptSave);
+        dialog_->setFileMode(QFileDialog::AnyFile);
+        dialog_->setDefaultSuffix(QStringLiteral("png"));
+        // Qt's own question before replacing a file waits in a loop of its own: the lesson asks.
+        dialog_->setOption(QFileDialog::DontConfirmOverwrite);
+        // A cancel closes the dialog and nothing else happens.
+        connect(dialog_, &QFileDialog::fileSelected, this, [this](const QString &path) {
+            if (path.isEmpty())
+                return;
+            if (QFileInfo::exists(path))
+                askToReplace(path);
+            else
+                saveTo(path);
+        });
+    }
+    if (dialog_->isVisible()) {
+        dialog_->raise();
+        return;
+    }
+    dialog_->setDirectory(folder_);
+    dialog_->selectFile(QDir(folder_).filePath(name));
+    dialog_->open();
+#endif
+}
+
+void BoardSaver::askToReplace(const QString &path) {
+    auto *box = new QMessageBox(QMessageBox::Question, QStringLiteral("グラフを画像として保存"),
+                                QStringLiteral("「%1」はもうあります。置き換えますか？")
+                                    .arg(QDir::toNativeSeparators(path)),
+                                QMessageBox::Yes | QMessageBox::No, &form_);
+    box->setObjectName(QStringLiteral("replaceQuestion"));
+    box->setDefaultButton(QMessageBox::No);
+    box->setAttribute(Qt::WA_DeleteOnClose);
+    connect(box, &QMessageBox::buttonClicked, this, [this, box, path](QAbstractButton *button) {
+        if (box->standardButton(button) == QMessageBox::Yes)
             saveTo(path);
     });
-    dialog->open();
-#endif
+    box->open();
 }
 
 bool BoardSaver::saveTo(const QString &path) {

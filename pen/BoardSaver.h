@@ -3,9 +3,11 @@
 #include <QDateTime>
 #include <QImage>
 #include <QObject>
+#include <QPointer>
 #include <QString>
 
 class Form1;
+class QFileDialog;
 
 // Saves the graph area with the teacher's writing as a PNG picture, the same picture Ctrl+C
 // copies: through the platform's save dialog, opened without waiting in it; in the browser the
@@ -31,6 +33,13 @@ signals:
     void failed(const QString &path);
 
 private:
+    // Asks before a picture replaces a file of that name.
+    void askToReplace(const QString &path);
+
     Form1 &form_;
     QString folder_; // where the last picture went, offered again
+    // One dialog for every save, kept until the program ends: Qt writes its dialogs' settings
+    // (the folders visited) to the user's configuration when a file dialog is destroyed, and
+    // the lesson ends without destroying anything (`quitNow`), so no such file is written.
+    QPointer<QFileDialog> dialog_;
 };

@@ -21,6 +21,7 @@
 #include <QFileDialog>
 #include <QMessageBox>
 #include <QRadioButton>
+#include <QStandardPaths>
 #include <QTemporaryDir>
 #include <QtTest>
 
@@ -89,7 +90,11 @@ class TestUndo : public QObject {
     Q_OBJECT
 
 private slots:
-    void initTestCase() { TestKit::useLessonStyle(); }
+    void initTestCase() {
+        TestKit::useLessonStyle();
+        // Qt's file dialog keeps its settings under the configuration folder: the test's own.
+        QStandardPaths::setTestModeEnabled(true);
+    }
 
     void strokeSequences_data() {
         QTest::addColumn<Script>("script");
@@ -439,6 +444,43 @@ private slots:
         static_cast<QDialog *>(dialog)->accept();
         QVERIFY(QFileInfo::exists(path));
         QCOMPARE(QImage(path).size(), BoardSaver::picture(l.form).size());
+    }
+
+    // Saving writes the picture and nothing else while the lesson runs: Qt's file dialog keeps
+    // the folders it visited in the user's configuration when it is destroyed, and the lesson's
+    // one dialog lives until the program ends (which destroys nothing).
+    void savingWritesNoSettings() {
+        const QString settings =
+            QStandardPaths::writableLocation(QStandardPaths::GenericConfigLocation) +
+            QStringLiteral("/QtProject.conf");
+        QFile::remove(settings);
+        Lessons l;
+        QTemporaryDir folder;
+        // Saved, cancelled, then saved again under the same name, replacing the picture.
+        for (bool accept : {true, false, true}) {
+            QApplication::setActiveWindow(&l.form);
+            QVERIFY(QTest::qWaitForWindowActive(&l.form));
+            l.key(Qt::CTRL | Qt::Key_S);
+            auto *dialog = l.form.findChild<QFileDialog *>(QStringLiteral("saveDialog"));
+            QVERIFY(dialog && dialog->isVisible());
+            dialog->setDirectory(folder.path());
+            if (accept)
+                static_cast<QDialog *>(dialog)->accept();
+            else
+                dialog->reject();
+            QCoreApplication::processEvents();
+        }
+        // The question was opened, not waited in: the test answers it.
+        auto *replace = l.form.findChild<QMessageBox *>(QStringLiteral("replaceQuestion"));
+        QVERIFY(replace && replace->isVisible());
+        const QString saved = folder.filePath(QDir(folder.path()).entryList(QDir::Files).value(0));
+        QFile::resize(saved, 0);
+        replace->button(QMessageBox::Yes)->click();
+        QVERIFY(QFileInfo(saved).size() > 0);
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        QCOMPARE(l.form.findChildren<QFileDialog *>().size(), 1);
+        QVERIFY(!QFileInfo::exists(settings));
+        QCOMPARE(QDir(folder.path()).entryList(QDir::Files).size(), 1);
     }
 
     void aCancelledDialogSavesNothingAndSaysNothing() {
