@@ -94,6 +94,8 @@ private slots:
         TestKit::useLessonStyle();
         // Qt's file dialog keeps its settings under the configuration folder: the test's own.
         QStandardPaths::setTestModeEnabled(true);
+        // Qt's own dialog, which a test can fill in, in place of the platform's (Windows').
+        QCoreApplication::setAttribute(Qt::AA_DontUseNativeDialogs);
     }
 
     void strokeSequences_data() {
@@ -458,9 +460,7 @@ private slots:
         QTemporaryDir folder;
         // Saved, cancelled, then saved again under the same name, replacing the picture.
         for (bool accept : {true, false, true}) {
-            QApplication::setActiveWindow(&l.form);
-            QVERIFY(QTest::qWaitForWindowActive(&l.form));
-            l.key(Qt::CTRL | Qt::Key_S);
+            l.lesson.saver().save();
             auto *dialog = l.form.findChild<QFileDialog *>(QStringLiteral("saveDialog"));
             QVERIFY(dialog && dialog->isVisible());
             dialog->setDirectory(folder.path());
