@@ -27,6 +27,7 @@
 #include <QCheckBox>
 #include <QClipboard>
 #include <QComboBox>
+#include <QDialog>
 #include <QElapsedTimer>
 #include <QInputMethodEvent>
 #include <QLineEdit>
@@ -110,6 +111,8 @@ const char *const speedTexts[] = {
     ".",       "+",     "1e-999",       "　",         "にじゅう",
 };
 
+void closePopups();
+
 class Pupil {
 public:
     Pupil(ScriptedLesson &room, std::uint64_t seed) : room_(room), random_(seed) {
@@ -129,6 +132,12 @@ public:
     // One random thing a pupil does, queued for Qt's event loop; described for the record.
     void act() {
         Form1 &f = room_.form();
+        // A save dialog opened by a key holds the window's input: the pupil cancels it.
+        if (QApplication::activeModalWidget()) {
+            closePopups();
+            note(QStringLiteral("cancelled a dialog"));
+            return;
+        }
         const int pick = uniform(0, 99);
         if (pick < 14) {
             click(buttons_[pickIndex(buttons_.size())]);
@@ -361,8 +370,16 @@ void cursorsToTheEnd(Form1 &form) {
 void closePopups() {
     while (QWidget *popup = QApplication::activePopupWidget())
         popup->close();
-    while (QWidget *dialog = QApplication::activeModalWidget())
-        dialog->close();
+    while (QWidget *dialog = QApplication::activeModalWidget()) {
+        QWidget *owner = dialog->parentWidget() ? dialog->parentWidget()->window() : nullptr;
+        // Cancelled: a question without a cancel button does not close.
+        if (auto *cancellable = qobject_cast<QDialog *>(dialog))
+            cancellable->reject();
+        dialog->hide();
+        // The window the dialog held takes the keys again at once, Esc among them.
+        if (owner)
+            QApplication::setActiveWindow(owner);
+    }
 }
 
 } // namespace
