@@ -4,6 +4,7 @@
 
 #include <QByteArray>
 #include <QFontDatabase>
+#include <QLoggingCategory>
 #include <QStringList>
 #include <QWidget>
 
@@ -27,7 +28,14 @@ void loadFace() {
         LessonFont::preferFamily(loaded.first());
 }
 
+void quietConsole() {
+    QLoggingCategory::setFilterRules(QStringLiteral("qt.pointer.dispatch.warning=false"));
+}
+
 void show(QWidget &window) {
+    // Without a frame even if anything asks for a normal window: the page has no desktop to
+    // put one on, and a frame's ✕ would end the lesson.
+    window.setWindowFlag(Qt::FramelessWindowHint);
     window.showFullScreen();
 }
 

@@ -10,6 +10,10 @@ namespace BrowserPage {
 // application font and puts its family first; without one the installed faces are used.
 void loadFace();
 
+// Keeps the browser's console for what matters: Qt's notes on touch points it drops (a second
+// finger lifting outside any window of its own) are left out.
+void quietConsole();
+
 // Shows the window as the whole of the page's canvas, without a frame of its own.
 void show(QWidget &window);
 

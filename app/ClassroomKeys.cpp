@@ -1,6 +1,7 @@
 #include "ClassroomKeys.h"
 
 #include "BoardSaver.h"
+#include "DesignedWindowSize.h"
 #include "FaceButton.h"
 #include "Form1.h"
 #include "GraphCanvas.h"
@@ -60,11 +61,19 @@ int undoOrRedo(const QKeyEvent &key) {
     return pressed == redoKeys[0] || pressed == redoKeys[1] ? -1 : 0;
 }
 
+// In a web page the window is the whole page and has no other size: F11 and Ctrl+0 are the
+// browser's own (its full screen and its zoom), and Esc never shrinks the lesson into a frame.
+#ifdef Q_OS_WASM
+constexpr bool windowIsItsOwn = false;
+#else
+constexpr bool windowIsItsOwn = true;
+#endif
 } // namespace
 
-ClassroomKeys::ClassroomKeys(Form1 &form, Runs &runs, InkHistory &ink,
-                             [[maybe_unused]] BoardSaver &saver)
-    : form_(form), runs_(runs), ink_(ink), popupEscape_(new PopupEscape(this)) {
+ClassroomKeys::ClassroomKeys(Form1 &form, Runs &runs, DesignedWindowSize &windowSize,
+                             InkHistory &ink, [[maybe_unused]] BoardSaver &saver)
+    : form_(form), runs_(runs), windowSize_(windowSize), ink_(ink),
+      popupEscape_(new PopupEscape(this)) {
     QCoreApplication::instance()->installEventFilter(popupEscape_);
     // Window-wide, so the keys work whichever control has the focus.
     auto *next = new QShortcut(QKeySequence(Qt::Key_PageDown), &form);
@@ -73,10 +82,12 @@ ClassroomKeys::ClassroomKeys(Form1 &form, Runs &runs, InkHistory &ink,
     connect(copy, &QShortcut::activated, this, &ClassroomKeys::copyGraph);
     auto *stop = new QShortcut(QKeySequence(Qt::Key_Escape), &form);
     connect(stop, &QShortcut::activated, this, &ClassroomKeys::escape);
-    auto *full = new QShortcut(QKeySequence(Qt::Key_F11), &form);
-    connect(full, &QShortcut::activated, this, &ClassroomKeys::toggleFullScreen);
-    auto *designed = new QShortcut(QKeySequence(Qt::CTRL | Qt::Key_0), &form);
-    connect(designed, &QShortcut::activated, this, &ClassroomKeys::designedSize);
+    if (windowIsItsOwn) {
+        auto *full = new QShortcut(QKeySequence(Qt::Key_F11), &form);
+        connect(full, &QShortcut::activated, this, &ClassroomKeys::toggleFullScreen);
+        auto *designed = new QShortcut(QKeySequence(Qt::CTRL | Qt::Key_0), &form);
+        connect(designed, &QShortcut::activated, this, &ClassroomKeys::designedSize);
+    }
     // Undo and redo are not window shortcuts: a text field's own undo and redo (and its menu,
     // which shows their keys only while no shortcut holds them) stay the field's. They are taken
     // where a key that no control used arrives, at the window.
@@ -183,7 +194,7 @@ bool ClassroomKeys::escape() {
     if (runs_.stopAll())
         return true;
     // With no run going, Esc is the usual way out of the full screen.
-    if (form_.isFullScreen()) {
+    if (windowIsItsOwn && form_.isFullScreen()) {
         form_.showNormal();
         return true;
     }
@@ -198,10 +209,7 @@ void ClassroomKeys::toggleFullScreen() {
 }
 
 void ClassroomKeys::designedSize() {
-    if (form_.isFullScreen() || form_.isMaximized())
-        form_.showNormal();
-    // With the side panel open, its width comes on top of the lesson's.
-    form_.resize(form_.shownWidth(), LessonScale::designedHeight);
+    windowSize_.restore();
 }
 
 void ClassroomKeys::pressNext() {

@@ -4,6 +4,7 @@
 #include <QPointer>
 
 class BoardSaver;
+class DesignedWindowSize;
 class Form1;
 class InkHistory;
 class QLineEdit;
@@ -22,11 +23,14 @@ class Runs;
 //   only cancels the composition, and while a list or menu is open it only closes it; with no
 //   run going it leaves the full screen;
 // - F11 puts the lesson on the whole screen and back; Ctrl+0 brings back a window of the
-//   designed size.
+//   designed size (or the largest of its shape that the screen holds).
+// In a web page the lesson is the page: F11 and Ctrl+0 are left to the browser, and Esc with no
+// run going does nothing.
 class ClassroomKeys : public QObject {
     Q_OBJECT
 public:
-    ClassroomKeys(Form1 &form, Runs &runs, InkHistory &ink, BoardSaver &saver);
+    ClassroomKeys(Form1 &form, Runs &runs, DesignedWindowSize &windowSize, InkHistory &ink,
+                  BoardSaver &saver);
 
     // What Esc does; true when it ended runs or a composition, or left the full screen.
     bool escape();
@@ -46,6 +50,7 @@ private:
 
     Form1 &form_;
     Runs &runs_;
+    DesignedWindowSize &windowSize_;
     InkHistory &ink_;
     // The text field in which an input method is composing text, if one is.
     QPointer<QLineEdit> composing_;

@@ -2,6 +2,7 @@
 
 #include "BoardSaver.h"
 #include "ClassroomKeys.h"
+#include "DesignedWindowSize.h"
 #include "DrawAxes.h"
 #include "FaceButton.h"
 #include "Form1.h"
@@ -19,13 +20,12 @@
 
 #include <QCheckBox>
 
-#include <cstdio>
-#include <cstdlib>
+#include <QCoreApplication>
 
 void quitNow() {
-    std::fflush(nullptr);
-    // No unwinding: a run may be waiting several handlers deep, and nothing is saved.
-    std::_Exit(0);
+    // Runs wait as values, not on the call stack, so the event loop returns at once and the
+    // program unwinds as usual.
+    QCoreApplication::exit(0);
 }
 
 Lesson::Lesson(EventSeam *seam)
@@ -37,9 +37,10 @@ Lesson::Lesson(EventSeam *seam)
     runs_ = std::make_unique<Runs>(f, *seam_);
     pen_ = std::make_unique<Pen>(f);
     InitialScreen(f);
+    windowSize_ = new DesignedWindowSize(f);
     saver_ = std::make_unique<BoardSaver>(f);
     new SpokenInkSteps(pen_->history(), *f.graph());
-    keys_ = std::make_unique<ClassroomKeys>(f, *runs_, pen_->history(), *saver_);
+    keys_ = std::make_unique<ClassroomKeys>(f, *runs_, *windowSize_, pen_->history(), *saver_);
     sidePanel_ = std::make_unique<SidePanelControl>(f);
     QObject::connect(sidePanel_.get(), &SidePanelControl::panelMade, saver_.get(),
                      [this](SidePanel *panel) {

@@ -5,6 +5,7 @@
 
 class BoardSaver;
 class ClassroomKeys;
+class DesignedWindowSize;
 class EventSeam;
 class Form1;
 class HeapTrimmer;
@@ -27,8 +28,12 @@ public:
     SidePanelControl &sidePanel() const { return *sidePanel_; }
     Pen &pen() const { return *pen_; }
     BoardSaver &saver() const { return *saver_; }
+    // The size the window opens at (main asks for it before showing the window) and Ctrl+0
+    // gives back.
+    DesignedWindowSize &windowSize() const { return *windowSize_; }
 
-    // What "終了" and the close box do; ends the process at once unless a test replaces it.
+    // What "終了" and the close box do; ends the program's event loop with status 0 unless a
+    // test replaces it.
     std::function<void()> quit;
 
 private:
@@ -38,10 +43,11 @@ private:
     std::unique_ptr<Runs> runs_;
     std::unique_ptr<Pen> pen_;
     std::unique_ptr<BoardSaver> saver_;
+    DesignedWindowSize *windowSize_; // the window's child
     std::unique_ptr<ClassroomKeys> keys_;
     std::unique_ptr<SidePanelControl> sidePanel_;
     std::unique_ptr<HeapTrimmer> trimmer_;
 };
 
-// Ends the program at once with exit status 0, from however deep inside a run's wait.
-[[noreturn]] void quitNow();
+// Ends the program's event loop with exit status 0, however many runs wait.
+void quitNow();

@@ -1,3 +1,5 @@
+#include "DesignedWindowSize.h"
+#include "FaceCheck.h"
 #include "Form1.h"
 #include "Lesson.h"
 #include "LessonApplication.h"
@@ -12,6 +14,7 @@ int main(int argc, char *argv[]) {
     QApplication app(argc, argv);
     prepareLessonApplication();
 #ifdef __EMSCRIPTEN__
+    BrowserPage::quietConsole();
     BrowserPage::loadFace();
     // Lives past main: in the page, exec() hands control to the browser and main never returns.
     static Lesson lesson;
@@ -19,7 +22,10 @@ int main(int argc, char *argv[]) {
     BrowserPage::show(lesson.form());
 #else
     Lesson lesson;
+    lesson.windowSize().open();
     lesson.form().show();
+    // Shown as best it can be, the window then tells what its captions lack, if anything.
+    FaceCheck::reportMissingFace(lesson.form());
 #endif
     return app.exec();
 }

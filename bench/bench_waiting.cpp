@@ -2,10 +2,13 @@
 //
 //   WholeRun/speed:N  an automatic run of P and Q at display speed N with every switch ticked:
 //                     wall time against 501 x N ms, and against 501 x N ms plus the steps' own
-//                     work between the waits (steps_s); the process CPU time over wall time.
-//                     The waits take in the paints, which Qt makes while events are served.
+//                     work between the waits (steps_s); the process CPU time over wall time;
+//                     the lesson's own timer events (wake-ups of a waiting run) per step.
+//                     The waits take in the paints, which Qt makes while it serves events.
 //   BareDelay/ms:N    200 waits of N ms with nothing to draw: the overshoot of one wait.
 //   PauseIdle         a manual run waiting at its pause of 5.0 for five seconds: CPU over wall.
+//   NestingLevel      the heap one level of nesting holds: runs pressed on top of one another
+//                     to the limit, the heap in use before and after, over the levels.
 //
 // A run at 50 takes 25 s, the whole set under a minute; pick one figure with
 // --benchmark_filter, e.g. --benchmark_filter=WholeRun/speed:20/ or --benchmark_filter=Pause.
@@ -14,10 +17,12 @@
 #include "Form1.h"
 #include "Lesson.h"
 #include "QtEventSeam.h"
+#include "Runs.h"
 
 #include <QApplication>
 #include <QCheckBox>
 #include <QComboBox>
+#include <QEventLoop>
 #include <QTimer>
 #include <QtTest>
 
@@ -25,6 +30,10 @@
 
 #include <chrono>
 #include <ctime>
+
+#if defined(__GLIBC__)
+#include <malloc.h>
+#endif
 
 namespace {
 
@@ -53,29 +62,56 @@ bool showWindow(Form1 &form, benchmark::State &state) {
     return false;
 }
 
-// The real seam, timing what the run does between its passes of event processing: the steps'
-// own drawing (markers, lines, boxes), which lies outside every wait.
+// The real seam, counting its wake-ups (each one timer event of the lesson's own) and timing
+// what the run does from a wake-up to its next wait: the steps' own drawing (markers, lines,
+// boxes), which lies outside every wait.
 class TimingSeam : public EventSeam {
 public:
+    TimingSeam() {
+        real_.wake = [this] {
+            ++wakes;
+            woken_ = wallSeconds();
+            late += woken_ - due_;
+            if (wake)
+                wake();
+        };
+    }
     std::uint32_t tickCount() override { return real_.tickCount(); }
-    void processEvents(int sleepLimitMs) override {
-        const double entered = wallSeconds();
-        if (left_ > 0)
-            outside += entered - left_;
-        real_.processEvents(sleepLimitMs);
-        left_ = wallSeconds();
+    void wakeAfter(int ms) override {
+        if (woken_ > 0)
+            outside += wallSeconds() - woken_;
+        woken_ = 0;
+        due_ = wallSeconds() + ms / 1000.0;
+        real_.wakeAfter(ms);
     }
     void beep() override { real_.beep(); }
     void reset() {
         outside = 0;
-        left_ = wallSeconds();
+        late = 0;
+        wakes = 0;
+        woken_ = wallSeconds();
     }
     double outside = 0;
+    // How much later than asked the wake-ups came, all told.
+    double late = 0;
+    int wakes = 0;
 
 private:
     QtEventSeam real_;
-    double left_ = 0;
+    double woken_ = 0;
+    double due_ = 0;
 };
+
+// Serves the event loop, as the program's own does, until every run has returned.
+void untilTheRunsReturn(Lesson &lesson) {
+    QEventLoop loop;
+    QObject::connect(&lesson.runs(), &Runs::returned, &loop, [&] {
+        if (lesson.runs().running() == 0)
+            loop.quit();
+    });
+    if (lesson.runs().running() > 0)
+        loop.exec();
+}
 
 void WholeRun(benchmark::State &state) {
     const int speed = int(state.range(0));
@@ -93,6 +129,7 @@ void WholeRun(benchmark::State &state) {
         const double wall0 = wallSeconds(), cpu0 = cpuSeconds(), drawing0 = threadCpuSeconds();
         seam.reset();
         form.Command2->click();
+        untilTheRunsReturn(lesson);
         const double wall = wallSeconds() - wall0, cpu = cpuSeconds() - cpu0;
         const double drawing = threadCpuSeconds() - drawing0;
         const double steps = seam.outside;
@@ -102,6 +139,8 @@ void WholeRun(benchmark::State &state) {
         state.counters["cpu_share_pct"] = 100.0 * cpu / wall;
         state.counters["drawing_s"] = drawing;
         state.counters["wall_vs_asked_pct"] = 100.0 * (wall - asked) / asked;
+        state.counters["timer_events_per_step"] = seam.wakes / 501.0;
+        state.counters["late_ms_per_wake"] = seam.wakes ? 1000.0 * seam.late / seam.wakes : 0;
         // Faithful waits: the run lasts the asked delays plus its own steps' work, which is done
         // between the waits; what remains is what the waits overshoot.
         state.counters["steps_s"] = steps;
@@ -109,15 +148,30 @@ void WholeRun(benchmark::State &state) {
     }
 }
 
-// Delay alone on the real seam, with nothing to draw: what one wait overshoots its count.
+// Waits of the real seam alone, with nothing to draw: what one wait overshoots its count.
 void BareDelay(benchmark::State &state) {
     const int ms = int(state.range(0));
     QtEventSeam seam;
     const int waits = 200;
     for (auto _ : state) {
+        QEventLoop loop;
+        int done = 0;
+        Delay delay(seam.tickCount(), ms);
+        seam.wake = [&] {
+            if (const std::int32_t left = delay.remaining(seam.tickCount()); left > 0) {
+                seam.wakeAfter(left);
+                return;
+            }
+            if (++done == waits) {
+                loop.quit();
+                return;
+            }
+            delay = Delay(seam.tickCount(), ms);
+            seam.wakeAfter(ms);
+        };
         const double wall0 = wallSeconds(), cpu0 = cpuSeconds();
-        for (int k = 0; k < waits; ++k)
-            Delay(seam, ms);
+        seam.wakeAfter(ms);
+        loop.exec();
         const double wall = wallSeconds() - wall0, cpu = cpuSeconds() - cpu0;
         state.SetIterationTime(wall);
         state.counters["overshoot_ms_per_wait"] = wall * 1000.0 / waits - ms;
@@ -149,12 +203,48 @@ void PauseIdle(benchmark::State &state) {
             next.start(10);
         });
         form.Command4->click();
+        untilTheRunsReturn(lesson);
         state.SetIterationTime(wall);
         state.counters["idle_wall_s"] = wall;
         state.counters["idle_cpu_s"] = cpu;
         state.counters["cpu_share_pct"] = 100.0 * cpu / wall;
     }
 }
+
+// A clock that stands still and a wake-up that never comes: every run pressed stays in its
+// first wait.
+class FrozenSeam : public EventSeam {
+public:
+    std::uint32_t tickCount() override { return 0; }
+    void wakeAfter(int) override {}
+    void beep() override {}
+};
+
+#if defined(__GLIBC__)
+void NestingLevel(benchmark::State &state) {
+    FrozenSeam seam;
+    Lesson lesson(&seam);
+    lesson.quit = [] {};
+    Form1 &form = lesson.form();
+    form.Combo1->setCurrentText(QStringLiteral("20"));
+    const int levels = int(Runs::nestingLimit);
+    for (auto _ : state) {
+        // One run first, so what the first step of a run sets up once is not counted.
+        form.Command2->click();
+        const std::size_t before = mallinfo2().uordblks;
+        for (int k = 1; k < levels; ++k)
+            form.Command2->click();
+        const std::size_t after = mallinfo2().uordblks;
+        state.counters["levels"] = lesson.runs().running();
+        state.counters["bytes_per_level"] = double(after - before) / (levels - 1);
+        // Esc: every run ends at the next wake-up.
+        lesson.runs().stopAll();
+        seam.wake();
+        state.counters["left"] = lesson.runs().running();
+    }
+}
+BENCHMARK(NestingLevel)->Iterations(1);
+#endif
 
 } // namespace
 

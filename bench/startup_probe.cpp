@@ -10,6 +10,7 @@
 // at its first frame reporting nothing, to be counted from outside (bench/run counts the
 // instructions of such a start under callgrind).
 #include "BenchPlatform.h"
+#include "FaceCheck.h"
 #include "FirstFrameApplication.h"
 #include "Form1.h"
 #include "Lesson.h"
@@ -79,7 +80,10 @@ int childMain(int argc, char **argv, int reportFd, bool reference) {
     }
     Lesson lesson;
     app.watch(&lesson.form(), report);
+    // The program sizes its window to the screen first; the offscreen screen (800 x 600) would
+    // shrink it, and a teacher's screen holds the designed window, which is measured.
     lesson.form().show();
+    FaceCheck::reportMissingFace(lesson.form());
     return app.exec();
 }
 

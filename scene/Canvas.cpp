@@ -149,8 +149,10 @@ void Canvas::paintStaticLayer(qreal ratio, qreal scale) {
         QPainter painter(&layer_);
         painter.translate(-corner.x() / ratio, -corner.y() / ratio);
         painter.scale(scale, scale);
+        // The picture's edge pixels reach a fraction of a designed pixel beyond the bounds: the
+        // background covers them too, or they would keep the fill's black.
         if (opaque)
-            paintBackground(painter, layerBounds_);
+            paintBackground(painter, layerBounds_.adjusted(-1, -1, 1, 1));
         const QRegion whole(layerBounds_);
         for (int k = static_cast<int>(items_.size()) - 1; k >= front; --k) {
             if (items_[k]->isVisible())

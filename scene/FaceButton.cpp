@@ -1,6 +1,7 @@
 #include "FaceButton.h"
 
 #include "DesignedLayout.h"
+#include "FocusMark.h"
 
 #include <QPainter>
 #include <qdrawutil.h>
@@ -17,23 +18,22 @@ void FaceButton::paintEvent(QPaintEvent *) {
     const QBrush fill(face_);
     // A button that stays in (a switch such as the side panel's) shows pressed while it is on.
     const bool down = isDown() || isChecked();
-    // The edge and the focus mark are drawn in designed pixels through the lesson's scale; the
-    // caption in the button's font, which is scaled already.
+    // The edge is drawn in designed pixels through the lesson's scale; the focus mark and the
+    // caption in the button's own pixels, the caption in its font, which is scaled already.
     const QSizeF stretch = DesignedLayout::stretch(this);
     const bool plain = stretch == QSizeF(1, 1);
     const QRect designed(QPoint(0, 0), DesignedLayout::geometry(this).size());
     if (!plain)
         painter.scale(stretch.width(), stretch.height());
     qDrawWinButton(&painter, designed, palette(), down, &fill);
-    if (hasFocus()) {
-        QPen dots(Qt::black, 1, Qt::DotLine);
-        painter.setPen(dots);
-        painter.drawRect(designed.adjusted(3, 3, -4, -4));
-    }
     painter.resetTransform();
     auto shown = [&](int designedPixels) {
         return plain ? designedPixels : int(std::lround(designedPixels * stretch.width()));
     };
+    // The focus mark frames the button over its raised edge, between the window's colour and
+    // the face, where no caption, however wide, reaches it.
+    if (hasFocus())
+        FocusMark::paintBand(painter, QRectF(rect()), FocusMark::width(stretch.width(), this));
     QRect text = rect().adjusted(shown(4), shown(4), -shown(4), -shown(4));
     if (down)
         text.translate(shown(1), shown(1));

@@ -5,6 +5,7 @@
 #include "DesignedLayout.h"
 #include "FaceButton.h"
 #include "FrameBox.h"
+#include "FreshScroll.h"
 #include "GraphCanvas.h"
 #include "JourneyModel.h"
 #include "LessonFont.h"
@@ -26,6 +27,9 @@
 #include <QResizeEvent>
 #include <QStyle>
 #include <QStyleOptionButton>
+
+#include <algorithm>
+#include <cmath>
 
 namespace {
 
@@ -257,10 +261,16 @@ void Form1::buildGraphArea() {
     Label17 = area->add<SceneLabel>(0, 0, QString(), f24, white, black);
     area->keepInStaticLayer(Line7[0]);
 
-    // Windowed children, back first.
+    // Windowed children, back first. Each pen choice's box overlaps the next one's by a
+    // designed pixel: the choice to the right lies in front, so that the circle at its left edge
+    // stays whole at any scale, and the row below in front of the row above.
     Option1Group = new QButtonGroup(this);
     Option1Group->setExclusive(true);
-    for (auto it = std::rbegin(optionPlaces); it != std::rend(optionPlaces); ++it) {
+    std::vector<OptionPlace> backFirst(std::begin(optionPlaces), std::end(optionPlaces));
+    std::stable_sort(backFirst.begin(), backFirst.end(), [](const auto &a, const auto &b) {
+        return a.top != b.top ? a.top < b.top : a.left < b.left;
+    });
+    for (auto it = backFirst.begin(); it != backFirst.end(); ++it) {
         auto *option = new QRadioButton(area);
         option->setGeometry(it->left, it->top, it->width, 17);
         paintBack(option, white);
@@ -379,6 +389,17 @@ void Form1::applyScale(const LessonScale &scale) {
     setItemScale(scale);
     graph()->setItemScale({scale.factor, QPoint()});
     DesignedLayout::apply(this, scale);
+    // QLineEdit keeps 2 px beside its text at any size; the speed box's field, which barely
+    // holds two digits at the designed size, takes them back where they come to more than 2
+    // designed pixels.
+    const int margin = int(std::floor(2 * scale.factor + 1e-9)) - 2;
+    Combo1->lineEdit()->setTextMargins(margin, 0, margin, 0);
+    // Resized, each field shows its text as a new one of its size would. (A value box moved
+    // at a step changes its width by a pixel at most, which shifts its text by a pixel at
+    // most: it keeps its scroll.)
+    for (QLineEdit *field : {static_cast<QLineEdit *>(Text1), static_cast<QLineEdit *>(Text2),
+                             static_cast<QLineEdit *>(Text3), Combo1->lineEdit()})
+        forgetScroll(*field);
 }
 
 void Form1::closeEvent(QCloseEvent *event) {

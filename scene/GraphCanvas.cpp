@@ -4,6 +4,7 @@
 
 #include <QElapsedTimer>
 #include <QEvent>
+#include <QFocusEvent>
 #include <QMouseEvent>
 #include <QPainter>
 #include <QPolygonF>
@@ -253,4 +254,20 @@ void GraphCanvas::mouseMoveEvent(QMouseEvent *event) {
 
 void GraphCanvas::mouseReleaseEvent(QMouseEvent *event) {
     emit mouseUp(event->button(), event->modifiers(), designed(event->position()));
+}
+
+bool GraphCanvas::showsFocusMark() const {
+    // Focus reached by the keyboard: a click to write shows no mark around the writing.
+    return hasFocus() && window()->testAttribute(Qt::WA_KeyboardFocusChange);
+}
+
+void GraphCanvas::focusInEvent(QFocusEvent *event) {
+    Canvas::focusInEvent(event);
+    // The mark lies on the graph box's border, around this area.
+    parentWidget()->update();
+}
+
+void GraphCanvas::focusOutEvent(QFocusEvent *event) {
+    Canvas::focusOutEvent(event);
+    parentWidget()->update();
 }

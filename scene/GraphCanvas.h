@@ -43,6 +43,9 @@ public:
     // A straight line with round ends, so consecutive lines of a stroke join without gaps.
     void drawSurfaceLine(QPointF from, QPointF to, QColor color);
     const QImage &surface() const { return surface_; }
+    // Whether the graph box shows the focus mark around this area: it has the focus, reached
+    // by the keyboard (a click to write shows no mark around the writing).
+    bool showsFocusMark() const;
 
     // The lines drawn on the surface since it was last cleared, in designed graph-area pixels.
     using SurfaceLine = SurfaceInk::Line;
@@ -60,6 +63,8 @@ protected:
     // The drawing surface lies beneath the static layer and changes with every stroke.
     bool backgroundInStaticLayer() const override { return false; }
     bool backgroundIsBackColour() const override { return surfaceBlank_; }
+    void focusInEvent(QFocusEvent *event) override;
+    void focusOutEvent(QFocusEvent *event) override;
     void mousePressEvent(QMouseEvent *event) override;
     void mouseMoveEvent(QMouseEvent *event) override;
     void mouseReleaseEvent(QMouseEvent *event) override;

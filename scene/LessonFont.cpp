@@ -16,12 +16,13 @@ namespace {
 const QString designedFace = QStringLiteral("ＭＳ Ｐゴシック");
 const QString designedFaceEnglish = QStringLiteral("MS PGothic");
 
-// A package that carries IPA P Gothic beside the program (Windows set to another language has no
-// "ＭＳ Ｐゴシック") makes it the program's own face, once, before the first text is laid out.
+// A package that carries the lesson's cut of IPA P Gothic beside the program (Windows set to
+// another language has no "ＭＳ Ｐゴシック") makes it the program's own face, once, before the
+// first text is laid out.
 void loadPackagedFace() {
     static const bool loaded = [] {
         const QString file =
-            QCoreApplication::applicationDirPath() + QStringLiteral("/fonts/ipagp.ttf");
+            QCoreApplication::applicationDirPath() + QStringLiteral("/fonts/LessonPGothic.ttf");
         // The file first: where none is packaged (Linux), the font families are not asked for.
         return QFile::exists(file) && !QFontDatabase::hasFamily(designedFace) &&
                !QFontDatabase::hasFamily(designedFaceEnglish) &&
@@ -45,8 +46,8 @@ void preferFamily(const QString &family) {
 QFont face(int pixelSize, bool bold) {
     loadPackagedFace();
     QFont font;
-    QStringList families{designedFace, designedFaceEnglish, QStringLiteral("IPAPGothic"),
-                         QStringLiteral("IPA Pゴシック")};
+    QStringList families{designedFace, designedFaceEnglish, QStringLiteral("Lesson P Gothic"),
+                         QStringLiteral("IPAPGothic"), QStringLiteral("IPA Pゴシック")};
     if (!preferredFamily().isEmpty())
         families.prepend(preferredFamily());
     font.setFamilies(families);

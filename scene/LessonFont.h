@@ -4,8 +4,8 @@
 #include <QString>
 
 // The one face of every text: "ＭＳ Ｐゴシック" where it is installed, else IPA P Gothic
-// (installed, or carried in the package as fonts/ipagp.ttf beside the program). Sizes are pixel
-// heights (the point sizes of the layout at 96 dots per inch).
+// (installed, or carried in the package beside the program as fonts/LessonPGothic.ttf, a cut of
+// it). Sizes are pixel heights (the point sizes of the layout at 96 dots per inch).
 namespace LessonFont {
 
 QFont face(int pixelSize, bool bold = false);

@@ -20,6 +20,17 @@ QSize LessonScale::minimumClient(int width) {
     return QSize(int(std::ceil(width * smallest)), int(std::ceil(designedHeight * smallest)));
 }
 
+QSize LessonScale::designedFitting(QSize room, int width) {
+    if (room.width() >= width && room.height() >= designedHeight)
+        return {width, designedHeight};
+    const double factor = std::max(
+        smallest, std::min(room.width() / double(width), room.height() / double(designedHeight)));
+    // A side the room holds exactly comes out a hair short of a whole pixel.
+    return QSize(int(std::floor(width * factor + 1e-9)),
+                 int(std::floor(designedHeight * factor + 1e-9)))
+        .expandedTo(minimumClient(width));
+}
+
 int LessonScale::edgeX(double x) const {
     return origin.x() + int(std::lround(x * factor));
 }

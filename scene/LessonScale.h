@@ -23,6 +23,10 @@ struct LessonScale {
     static LessonScale fit(QSize client, int width = designedWidth);
     // The client size below which a layout `width` designed pixels wide would be cut off.
     static QSize minimumClient(int width = designedWidth);
+    // The designed client size, `width` designed pixels wide, where it fits in `room`, else the
+    // largest of that shape that does (whole pixels, each side taken down), but not below the
+    // minimum.
+    static QSize designedFitting(QSize room, int width = designedWidth);
 
     bool isIdentity() const { return factor == 1 && origin.isNull(); }
     bool operator==(const LessonScale &other) const = default;

@@ -1,6 +1,7 @@
 #include "PictureBox.h"
 
 #include "DesignedLayout.h"
+#include "FocusMark.h"
 #include "GraphCanvas.h"
 
 #include <QPainter>
@@ -18,4 +19,10 @@ void PictureBox::paintEvent(QPaintEvent *) {
     painter.scale(stretch.width(), stretch.height());
     qDrawWinPanel(&painter, QRect(QPoint(0, 0), DesignedLayout::geometry(this).size()), palette(),
                   true);
+    // The graph area's focus mark covers the border round it, between the window's green and
+    // the white area, and hides nothing drawn in the area.
+    if (canvas_->showsFocusMark()) {
+        painter.resetTransform();
+        FocusMark::paintBand(painter, QRectF(rect()), FocusMark::width(stretch.width(), this));
+    }
 }

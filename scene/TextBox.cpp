@@ -1,6 +1,7 @@
 #include "TextBox.h"
 
 #include "DesignedLayout.h"
+#include "FocusMark.h"
 
 #include <QPainter>
 
@@ -73,8 +74,9 @@ void TextBox::place() {
 }
 
 void TextBox::resizeEvent(QResizeEvent *event) {
-    // The margins beside the text grow with the box.
-    const int margin = int(std::lround(2 * DesignedLayout::stretch(this).width()));
+    // The 4 designed pixels beside the text grow with the box: the 2 of the text margin and
+    // the 2 that QLineEdit keeps of its own, which do not.
+    const int margin = int(std::lround(4 * DesignedLayout::stretch(this).width())) - 2;
     if (textMargins().left() != margin)
         setTextMargins(margin, 0, margin, 0);
     QLineEdit::resizeEvent(event);
@@ -84,6 +86,13 @@ void TextBox::paintEvent(QPaintEvent *event) {
     QLineEdit::paintEvent(event);
     QPainter painter(this);
     const QSizeF stretch = DesignedLayout::stretch(this);
+    // Focus reached by the keyboard is marked a pixel inside the border, so white lies on both
+    // sides of the mark, and clear of the text; a click shows the text cursor alone, as ever.
+    if (hasFocus() && window()->testAttribute(Qt::WA_KeyboardFocusChange)) {
+        const int inset = int(std::lround(3 * stretch.width()));
+        FocusMark::paintBand(painter, QRectF(rect().adjusted(inset, inset, -inset, -inset)),
+                             FocusMark::width(stretch.width(), this));
+    }
     if (stretch == QSizeF(1, 1)) {
         drawSunkenBorder(painter, rect(), palette());
         return;

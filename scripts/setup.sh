@@ -14,6 +14,10 @@ if [[ "${1:-}" == "--tests" ]]; then
     packages+=(xvfb xdotool dbus-daemon dbus-x11 at-spi2-core python3-pyatspi)
     # qt6-base-private-dev: the tests queue input as the window system does.
     packages+=(qt6-base-private-dev)
+    # The window under a real window manager, and the missing-face test's one face.
+    packages+=(openbox wmctrl x11-utils x11-apps fonts-dejavu-core)
+    # The install check validates the desktop entry.
+    packages+=(desktop-file-utils)
 fi
 
 if ! command -v dpkg-query >/dev/null 2>&1; then

@@ -1,46 +1,75 @@
 // A real process of the lesson for the quit test: it opens the window, then ends it the way its
-// argument names, optionally from inside a nested event pass as a waiting run would be.
+// argument names, optionally while runs are nested in one another and a manual run pauses.
 //   quit_probe end|close [nested]
-// Exit status 0 means the program ended itself; 3 means it was still alive after 5 s.
+// It prints "unwound" once the lesson's destructors have run after the event loop returned,
+// and exits with the loop's status; 3 means it was still alive after 5 s.
 
 #include "FaceButton.h"
 #include "Form1.h"
 #include "Lesson.h"
+#include "Runs.h"
 
 #include <QApplication>
-#include <QEventLoop>
+#include <QComboBox>
 #include <QTimer>
 
+#include <cstdio>
 #include <cstdlib>
+
+namespace {
+
+// Destroyed after the lesson, which was made after it.
+struct Unwinding {
+    bool lessonDestroyed = false;
+    ~Unwinding() {
+        if (lessonDestroyed)
+            std::puts("unwound");
+    }
+};
+
+} // namespace
 
 int main(int argc, char *argv[]) {
     QApplication app(argc, argv);
     const QStringList args = app.arguments();
     const bool viaClose = args.size() > 1 && args[1] == QLatin1String("close");
     const bool nested = args.size() > 2 && args[2] == QLatin1String("nested");
-
-    Lesson lesson;
-    Form1 &form = lesson.form();
-    form.show();
-
-    auto finish = [&] {
-        if (viaClose)
-            form.close();
-        else
-            form.end->click();
-    };
-    QTimer::singleShot(50, &form, [&] {
-        if (!nested) {
-            finish();
-            return;
-        }
-        // Stands for a run that waits while it serves events.
-        QEventLoop wait;
-        QTimer::singleShot(50, &form, finish);
-        wait.exec();
-    });
     QTimer::singleShot(5000, [] { std::_Exit(3); });
-    const int status = app.exec();
-    // Reaching this line means quitting did not end the process at once.
-    return status == 0 ? 4 : status;
+
+    Unwinding unwinding;
+    int status = -1;
+    {
+        Lesson lesson;
+        Form1 &form = lesson.form();
+        form.show();
+        QObject::connect(&form, &QObject::destroyed,
+                         [&unwinding] { unwinding.lessonDestroyed = true; });
+
+        auto finish = [&] {
+            if (viaClose)
+                form.close();
+            else
+                form.end->click();
+        };
+        if (nested) {
+            // A manual run stands in its first pause, two automatic runs on top of it wait a
+            // long delay; the teacher quits from the innermost wait.
+            QTimer::singleShot(20, &form, [&] {
+                form.Combo1->setCurrentText(QStringLiteral("0"));
+                form.Command4->click();
+                form.Combo1->setCurrentText(QStringLiteral("1000"));
+                form.Command1->click();
+                form.Command2->click();
+            });
+            QTimer::singleShot(200, &form, [&, finish] {
+                if (lesson.runs().running() != 3)
+                    std::_Exit(5);
+                finish();
+            });
+        } else {
+            QTimer::singleShot(50, &form, finish);
+        }
+        status = app.exec();
+    }
+    return status;
 }

@@ -1,6 +1,7 @@
 #include "FaceButton.h"
 #include "Form1.h"
 #include "Lesson.h"
+#include "Runs.h"
 #include "ScriptedSeam.h"
 #include "SidePanelControl.h"
 #include "TestKit.h"
@@ -74,6 +75,7 @@ private slots:
                 box->setChecked(true);
             form.Check7[0]->setChecked(true);
             form.Command2->click();
+            seam.serveUntil([&] { return lesson->runs().running() == 0; });
             writeOnTheBoard(form);
         }
         QCoreApplication::processEvents();

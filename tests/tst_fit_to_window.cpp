@@ -6,6 +6,7 @@
 #include "Lesson.h"
 #include "LessonScale.h"
 #include "PictureBox.h"
+#include "Runs.h"
 #include "SceneShape.h"
 #include "ScriptedSeam.h"
 #include "TestKit.h"
@@ -209,6 +210,7 @@ private slots:
         const QRectF box = designedInWindow(pressed, f);
         QTest::mouseClick(f.windowHandle(), Qt::LeftButton, {},
                           room.shownPoint(box.center().x() - 0.5, box.center().y() - 0.5));
+        room.seam.serveUntil([&] { return room.lesson->runs().running() == 0; });
         QVERIFY(pMoved);
         QCOMPARE(qMoved, both);
         QCOMPARE(pauses > 0, manual);

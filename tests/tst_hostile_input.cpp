@@ -98,7 +98,7 @@ private slots:
         QCOMPARE(displayDelay(*room.form().Combo1), count);
 
         StepWaits waits(room);
-        room.form().Command1->click();
+        room.press(room.form().Command1);
         QCOMPARE(room.form().StepCounter, std::int16_t(99));
         QCOMPARE(room.form().Text1->text(), QStringLiteral(" 50.0"));
         if (waitMs <= 0) {
@@ -163,13 +163,40 @@ private slots:
         QCOMPARE(displayDelay(*box), 20);
     }
 
+    // The speed box is no scrolling list: the wheel over it, closed, leaves the speed as it is
+    // and scrolls nothing else either.
+    void theWheelOverTheSpeedBoxLeavesTheSpeed_data() {
+        QTest::addColumn<int>("notches"); // towards the user: down the list
+        QTest::newRow("three notches down") << 3;
+        QTest::newRow("two notches up") << -2;
+    }
+    void theWheelOverTheSpeedBoxLeavesTheSpeed() {
+        QFETCH(int, notches);
+        Classroom room;
+        room.form().show();
+        QVERIFY(QTest::qWaitForWindowExposed(&room.form()));
+        QComboBox *box = room.form().Combo1;
+        for (QWidget *over :
+             {static_cast<QWidget *>(box), static_cast<QWidget *>(box->lineEdit())}) {
+            for (int k = 0; k < std::abs(notches); ++k) {
+                const QPoint middle = over->rect().center();
+                QWheelEvent turn(middle, over->mapToGlobal(middle), QPoint(),
+                                 QPoint(0, notches > 0 ? -120 : 120), Qt::NoButton, Qt::NoModifier,
+                                 Qt::NoScrollPhase, false);
+                QCoreApplication::sendEvent(over, &turn);
+            }
+            QCOMPARE(box->currentText(), QStringLiteral("20"));
+            QCOMPARE(displayDelay(*box), 20);
+        }
+    }
+
     // The list's current entry is the one the text names, so the list opens on it and the
-    // wheel steps on from it; a text that names no entry leaves the list where it was.
+    // arrow keys step on from it; a text that names no entry leaves the list where it was.
     void theSpeedListFollowsTheText_data() {
-        QTest::addColumn<QString>("typed");     // empty: the text of start-up
-        QTest::addColumn<int>("opensOn");       // the row the list opens on
-        QTest::addColumn<QStringList>("wheel"); // the texts after each step of the wheel
-        QTest::addColumn<int>("steps");         // +1 a step down the list, -1 up
+        QTest::addColumn<QString>("typed");       // empty: the text of start-up
+        QTest::addColumn<int>("opensOn");         // the row the list opens on
+        QTest::addColumn<QStringList>("stepped"); // the texts after each step of an arrow key
+        QTest::addColumn<int>("steps");           // +1 a step down the list, -1 up
         QTest::newRow("at start-up the list opens on 20 and two steps down stay on 50")
             << "" << 3 << QStringList{"50", "50"} << 1;
         QTest::newRow("at start-up one step up gives 10") << "" << 3 << QStringList{"10"} << -1;
@@ -182,7 +209,7 @@ private slots:
     void theSpeedListFollowsTheText() {
         QFETCH(QString, typed);
         QFETCH(int, opensOn);
-        QFETCH(QStringList, wheel);
+        QFETCH(QStringList, stepped);
         QFETCH(int, steps);
         Classroom room;
         room.form().show();
@@ -204,11 +231,8 @@ private slots:
         QTRY_VERIFY(!box->view()->isVisible());
         QCOMPARE(box->currentText(), box->itemText(opensOn));
 
-        for (const QString &text : wheel) {
-            const QPoint middle = box->rect().center();
-            QWheelEvent turn(middle, box->mapToGlobal(middle), QPoint(), QPoint(0, -120 * steps),
-                             Qt::NoButton, Qt::NoModifier, Qt::NoScrollPhase, false);
-            QCoreApplication::sendEvent(box, &turn);
+        for (const QString &text : stepped) {
+            QTest::keyClick(box, steps > 0 ? Qt::Key_Down : Qt::Key_Up);
             QCOMPARE(box->currentText(), text);
         }
     }

@@ -184,6 +184,7 @@ private slots:
                                    after << f.StepCounter;
                            });
         f.Command4->click();
+        room.finish();
         QVERIFY(pressed);
         QCOMPARE(after.value(0), nextStep);
         const auto later =

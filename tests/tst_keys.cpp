@@ -3,6 +3,7 @@
 #include "GraphCanvas.h"
 #include "Lesson.h"
 #include "LessonScale.h"
+#include "Runs.h"
 #include "ScriptedSeam.h"
 #include "TestKit.h"
 #include "TextBox.h"
@@ -93,6 +94,7 @@ private slots:
                           stayed = f.isFullScreen();
                       });
         f.Command4->click();
+        seam.serveUntil([&] { return lesson->runs().running() == 0; });
         QCOMPARE(pauses, 2);
         QVERIFY(stayed);
         // The run stopped where it stood, well short of the lake.
@@ -113,21 +115,6 @@ private slots:
         QTRY_VERIFY(!QApplication::activePopupWidget());
         QCoreApplication::processEvents();
         QVERIFY(f.isFullScreen());
-    }
-
-    void ctrl0BringsBackTheDesignedWindow() {
-        Form1 &f = form();
-        f.resize(1500, 950);
-        QTRY_COMPARE(f.size(), QSize(1500, 950));
-        QVERIFY(!f.lessonScale().isIdentity());
-        press(QKeySequence(Qt::CTRL | Qt::Key_0));
-        QTRY_COMPARE(f.size(), QSize(1024, 687));
-        QVERIFY(f.lessonScale().isIdentity());
-        f.showFullScreen();
-        QTRY_VERIFY(f.isFullScreen());
-        press(QKeySequence(Qt::CTRL | Qt::Key_0));
-        QTRY_VERIFY(!f.isFullScreen());
-        QTRY_COMPARE(f.size(), QSize(1024, 687));
     }
 
     void pageDownPressesNext_data() {
@@ -175,6 +162,7 @@ private slots:
                           QTest::keyClick(QApplication::focusWidget(), Qt::Key_PageDown);
                       });
         f.Command4->click();
+        seam.serveUntil([&] { return room.runs().running() == 0; });
         QCOMPARE(waits, (QList<int>{550, 500, 450, 400, 350, 300, 250, 200, 150}));
         QCOMPARE(f.Text1->text().trimmed(), QStringLiteral("50.0"));
         QVERIFY(!f.Command6->isEnabled());

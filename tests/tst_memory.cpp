@@ -50,7 +50,7 @@ private slots:
         QFETCH(Button, pressed);
         QFETCH(int, trims);
         Classroom room;
-        (room.form().*pressed)->click();
+        room.press(room.form().*pressed);
         // Nothing while the run itself served events, and the trim waits for the run to return.
         QVERIFY(std::all_of(room.trimsSeenInRun.begin(), room.trimsSeenInRun.end(),
                             [](int seen) { return seen == 0; }));
@@ -65,8 +65,8 @@ private slots:
     // it is over.
     void runsBackToBackTrimOnce() {
         Classroom room;
-        room.form().Command1->click();
-        room.form().Command2->click();
+        room.press(room.form().Command1);
+        room.press(room.form().Command2);
         room.form().Command7->click();
         QTRY_COMPARE(room.trims, 1);
         QTest::qWait(20);

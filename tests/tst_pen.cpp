@@ -2,6 +2,7 @@
 #include "Form1.h"
 #include "GraphCanvas.h"
 #include "Lesson.h"
+#include "Runs.h"
 #include "SceneLine.h"
 #include "SceneShape.h"
 #include "ScriptedSeam.h"
@@ -113,6 +114,7 @@ class TestPen : public QObject {
     void runP() {
         form().Combo1->setEditText(QStringLiteral("5"));
         QTest::mouseClick(form().Command1, Qt::LeftButton);
+        seam->serveUntil([this] { return lesson->runs().running() == 0; });
     }
 
     auto atStep(int step) {

@@ -480,6 +480,9 @@ private slots:
                     if (finalEscapes == 0)
                         firstEscPass = room.seam.passes();
                     closePopups();
+                    // The pupil may have left another window active: the teacher's Esc goes
+                    // to the lesson.
+                    QApplication::setActiveWindow(&form);
                     SystemInput::key(&form, Qt::Key_Escape);
                     ++finalEscapes;
                 }
@@ -487,9 +490,15 @@ private slots:
         while (goOn()) {
             pupil.act();
             ++trace.progress;
-            QCoreApplication::processEvents();
+            // The runs in progress go on between the pupil's events, as the event loop serves
+            // them; an idle window only takes the events.
+            if (room.lesson.runs().running() > 0)
+                room.seam.servePass();
+            else
+                QCoreApplication::processEvents();
         }
-        // Every run has returned: the loop's last pass of event processing came back.
+        // Then Esc ends the runs still going.
+        room.finish();
         const long events = trace.event;
         const QByteArray context = QStringLiteral("seed %1 after %2 events; the last ones:\n  %3")
                                        .arg(trace.seed)

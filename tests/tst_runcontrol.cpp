@@ -1,8 +1,7 @@
-#include "Delay.h"
-#include "DisplayDelay.h"
 #include "FaceButton.h"
 #include "Form1.h"
 #include "Lesson.h"
+#include "Runs.h"
 #include "SceneLine.h"
 #include "SceneShape.h"
 #include "ScriptedLesson.h"
@@ -50,21 +49,21 @@ private slots:
         QTest::newRow("a speed beyond the 32-bit range saturates") << "9e999" << 2147483647;
     }
 
+    // Every step waits exactly what the box asks, on the run's own clock, in one pass.
     void displaySpeedIsReadAtEveryStep() {
         QFETCH(QString, speed);
         QFETCH(int, waitMs);
         Classroom room;
         room.setSpeed(speed);
-        Delay(room.seam, displayDelay(*room.form().Combo1));
+        room.press(room.form().Command1);
         const std::uint32_t elapsed = room.seam.now();
         if (waitMs == 0) {
             QCOMPARE(room.seam.passes(), 0);
             QCOMPARE(elapsed, 0u);
             return;
         }
-        QCOMPARE(room.seam.sleepLimits().front(), waitMs);
-        QVERIFY(elapsed >= std::uint32_t(waitMs));
-        QVERIFY(elapsed <= std::uint32_t(waitMs) + std::uint32_t(room.seam.passCost));
+        QCOMPARE(room.seam.sleepLimits(), std::vector<int>(501, waitMs));
+        QCOMPARE(elapsed, std::uint32_t(501u * std::uint32_t(waitMs)));
     }
 
     void automaticRunAtSpeedZeroServesNoEvent_data() {
@@ -78,6 +77,8 @@ private slots:
         Classroom room;
         room.setSpeed("0");
         (room.form().*button)->click();
+        // It has ended within the press: nothing was left for the event loop.
+        QCOMPARE(room.lesson.runs().running(), 0);
         QCOMPARE(room.seam.passes(), 0);
         QCOMPARE(room.form().StepCounter, std::int16_t(99));
         QCOMPARE(room.form().Text1->text(), QStringLiteral(" 50.0"));
@@ -97,7 +98,7 @@ private slots:
         // A new speed counts from the next step's delay.
         room.seam.when([&] { return room.form().StepCounter == 300; }, [&] { room.setSpeed("5"); });
         const std::uint32_t start = room.seam.now();
-        room.form().Command1->click();
+        room.press(room.form().Command1);
         QCOMPARE(stepsSeen.size(), 501);
         QCOMPARE(stepsSeen.front(), 600);
         QCOMPARE(stepsSeen.back(), 100);
@@ -129,7 +130,7 @@ private slots:
         // The pause at 0.0 takes one pass of only what is pending, since NextFlag is still set.
         room.seam.when([&] { return room.form().StepCounter == 599; },
                        [&] { QVERIFY(room.form().Command6->isEnabled()); });
-        (room.form().*button)->click();
+        room.press(room.form().*button);
         QCOMPARE(waits, everyPause);
         QCOMPARE(shown, (QStringList{" 5.0", " 10.0", " 15.0", " 20.0", " 25.0", " 30.0", " 35.0",
                                      " 40.0", " 45.0"}));
@@ -165,7 +166,7 @@ private slots:
                            for (int k = 0; k < presses; ++k)
                                room.form().Command6->click();
                        });
-        room.form().Command4->click();
+        room.press(room.form().Command4);
         QCOMPARE(seen.mid(0, 3), waits);
     }
 
@@ -187,7 +188,7 @@ private slots:
                            QVERIFY(!f.Command6->isEnabled());
                        });
         room.pressNextAtEveryPause(waits);
-        f.Command4->click();
+        room.press(f.Command4);
         // The reset ended the pause at 10.0; "次" came back with the pause at 15.0.
         QCOMPARE(waits, (Steps{550, 450, 400, 350, 300, 250, 200, 150}));
     }
@@ -219,9 +220,15 @@ private slots:
         bool nestedDone = false;
         room.seam.when([&] { return f.StepCounter == atStep && room.blockingPass() == atPause; },
                        [&] {
+                           // The nested one plays on top; its return hands the window back.
+                           QObject::connect(&room.lesson.runs(), &Runs::returned, &f, [&] {
+                               if (nestedDone)
+                                   return;
+                               QCOMPARE(f.StepCounter, std::int16_t(99));
+                               QCOMPARE(room.lesson.runs().running(), 1);
+                               nestedDone = true;
+                           });
                            (f.*nested)->click();
-                           QCOMPARE(f.StepCounter, std::int16_t(99));
-                           nestedDone = true;
                        });
         room.seam.whenever([&] { return nestedDone && f.StepCounter != 99; },
                            [&] {
@@ -229,7 +236,7 @@ private slots:
                                    shownAfter << f.StepCounter;
                            });
         room.pressNextAtEveryPause(seen);
-        f.Command4->click();
+        room.press(f.Command4);
         QVERIFY(nestedDone);
         QCOMPARE(seen, waits);
         // The interrupted run goes on from the first step of its next phase, if any.
@@ -239,24 +246,21 @@ private slots:
         QCOMPARE(f.StepCounter, std::int16_t(99));
     }
 
-    // Every level adds its frames to the one stack; they must all unwind.
+    // Runs pressed one on top of another, automatic and manual, all unwind to the end.
     void runsNestManyLevelsDeep() {
         Classroom room;
         Form1 &f = room.form();
         const int levels = 150;
-        int started = 1, depth = 1, deepest = 1;
+        int started = 1;
         room.seam.whenever([&] { return started < levels; },
                            [&] {
                                ++started;
-                               deepest = std::max(deepest, ++depth);
                                (started % 2 ? f.Command1 : f.Command5)->click();
-                               --depth;
                            });
         room.seam.whenever([&] { return room.blockingPass(); }, [&] { f.Command6->click(); });
-        f.Command2->click();
+        room.press(f.Command2);
         QCOMPARE(started, levels);
-        QCOMPARE(deepest, levels);
-        QCOMPARE(depth, 1);
+        QCOMPARE(room.lesson.runs().deepest(), std::size_t(levels));
         QCOMPARE(f.StepCounter, std::int16_t(99));
         QVERIFY(!f.Command6->isEnabled());
     }

@@ -3,6 +3,7 @@
 #include "Form1.h"
 #include "FormulaView.h"
 #include "GraphCanvas.h"
+#include "Runs.h"
 #include "SceneLine.h"
 #include "SceneShape.h"
 #include "ScriptedLesson.h"
@@ -19,6 +20,7 @@
 #include <QLabel>
 #include <QScrollBar>
 #include <QtTest>
+#include <memory>
 
 #include <cmath>
 #include <functional>
@@ -145,25 +147,6 @@ private slots:
         }
     }
 
-    void ctrl0GivesTheDesignedWholeWithThePanelOpen() {
-        auto lesson = TestKit::shownLesson();
-        Form1 &f = lesson->form();
-        QVERIFY(QTest::qWaitForWindowExposed(&f));
-        lesson->sidePanel().setOpen(true);
-        f.resize(900, 500);
-        QTRY_COMPARE(f.size(), QSize(900, 500));
-        // Lesson and panel are reduced together to fit the window.
-        QCOMPARE(f.lessonScale(), LessonScale::fit(QSize(900, 500), 1221));
-        QTest::keyClick(&f, Qt::Key_0, Qt::ControlModifier);
-        QTRY_COMPARE(f.size(), QSize(1221, 687));
-        QCOMPARE(f.lessonScale().factor, 1.0);
-        QCOMPARE(lesson->sidePanel().panel()->geometry(), QRect(1024, 0, 197, 687));
-        lesson->sidePanel().setOpen(false);
-        QTest::keyClick(&f, Qt::Key_0, Qt::ControlModifier);
-        QTRY_COMPARE(f.size(), QSize(1024, 687));
-        QCOMPARE(f.lessonScale().factor, 1.0);
-    }
-
     void aFingerOpensThePanelAndTicksItsSwitches() {
         std::unique_ptr<QPointingDevice> finger(
             QTest::createTouchDevice(QInputDevice::DeviceType::TouchScreen));
@@ -225,7 +208,7 @@ private slots:
                 QCOMPARE(room.filledRows(), upTo(r));
             });
         room.pressNextAtEveryPause();
-        (f.*button)->click();
+        room.press(f.*button);
         QCOMPARE(int(seen.size()), TableOfValues::rowCount);
         QCOMPARE(room.filledRows(), upTo(10));
     }
@@ -255,10 +238,20 @@ private slots:
         QList<int> rightAfter{-1};
         room.atStep(475, [&] {
             reset(room);
-            rightAfter = room.filledRows();
+            if (room.lesson.runs().running() == 1) {
+                rightAfter = room.filledRows();
+                return;
+            }
+            // A nested run goes on from the event loop: read the table as it returns.
+            auto once = std::make_shared<QMetaObject::Connection>();
+            *once =
+                QObject::connect(&room.lesson.runs(), &Runs::returned, [&room, &rightAfter, once] {
+                    rightAfter = room.filledRows();
+                    QObject::disconnect(*once);
+                });
         });
         room.pressNextAtEveryPause();
-        room.form().Command5->click();
+        room.press(room.form().Command5);
         // Straight after a reset nothing is filled; after a nested run, only its own rows.
         QCOMPARE(rightAfter, filledAfter == upTo(10) ? upTo(10) : QList<int>{});
         QCOMPARE(room.filledRows(), filledAfter);
@@ -316,7 +309,7 @@ private slots:
                 });
             room.atStep(mark, [&room, r] { QVERIFY(!room.row(r).contains(QStringLiteral("？"))); });
         }
-        f.Command5->click();
+        room.press(f.Command5);
         QCOMPARE(presses, 9);
         QVERIFY(!room.anyPrediction());
     }
@@ -326,7 +319,7 @@ private slots:
         room.panel().predictSwitch->setChecked(true);
         bool asked = false;
         room.seam.whenever([] { return true; }, [&] { asked = asked || room.anyPrediction(); });
-        room.form().Command2->click();
+        room.press(room.form().Command2);
         QVERIFY(!asked);
         QCOMPARE(room.filledRows(), upTo(10));
     }
@@ -350,7 +343,7 @@ private slots:
             });
         }
         room.pressNextAtEveryPause();
-        f.Command5->click();
+        room.press(f.Command5);
         QCOMPARE(checked, int(checks.size()));
         for (Stretch s :
              {Stretch::PFirstWalk, Stretch::PRest, Stretch::PSecondWalk, Stretch::QWalk})
@@ -365,7 +358,7 @@ private slots:
 
     void aScreenReaderFindsTheControlsAndReadsTheCells() {
         PanelLesson room;
-        room.form().Command2->click();
+        room.press(room.form().Command2);
         SidePanel &panel = room.panel();
         auto name = [](QObject *object) {
             return QAccessible::queryAccessibleInterface(object)->text(QAccessible::Name);
@@ -387,7 +380,11 @@ private slots:
             const QList<QAccessibleInterface *> heads =
                 cell->tableCellInterface()->columnHeaderCells();
             QCOMPARE(heads.size(), 1);
-            QCOMPARE(heads.first()->text(QAccessible::Name), headings[c]);
+            const QString heading = heads.first()->text(QAccessible::Name);
+            // Qt makes the heading's interface afresh for each asking and leaves it to the caller.
+            for (QAccessibleInterface *head : heads)
+                QAccessible::deleteAccessibleInterface(QAccessible::uniqueId(head));
+            QCOMPARE(heading, headings[c]);
         }
         QCOMPARE(name(panel.formulas->formula(Stretch::PFirstWalk)),
                  QStringLiteral("Ｐさん y = 80x（0 ≦ x ≦ 20）分速 80 m"));

@@ -4,6 +4,7 @@
 // and the panel to fit.
 #include "Form1.h"
 #include "Lesson.h"
+#include "SidePanel.h"
 #include "SidePanelControl.h"
 #include "TestKit.h"
 
@@ -17,6 +18,26 @@ class TestSidePanelWindow : public QObject {
 
 private slots:
     void initTestCase() { TestKit::useLessonStyle(); }
+
+    // Ctrl+0 gives the designed whole where the screen holds it, as this one does.
+    void ctrl0GivesTheDesignedWholeWithThePanelOpen() {
+        auto lesson = TestKit::shownLesson();
+        Form1 &f = lesson->form();
+        QVERIFY(QTest::qWaitForWindowExposed(&f));
+        lesson->sidePanel().setOpen(true);
+        f.resize(900, 500);
+        QTRY_COMPARE(f.size(), QSize(900, 500));
+        // Lesson and panel are reduced together to fit the window.
+        QCOMPARE(f.lessonScale(), LessonScale::fit(QSize(900, 500), 1221));
+        QTest::keyClick(&f, Qt::Key_0, Qt::ControlModifier);
+        QTRY_COMPARE(f.size(), QSize(1221, 687));
+        QCOMPARE(f.lessonScale().factor, 1.0);
+        QCOMPARE(lesson->sidePanel().panel()->geometry(), QRect(1024, 0, 197, 687));
+        lesson->sidePanel().setOpen(false);
+        QTest::keyClick(&f, Qt::Key_0, Qt::ControlModifier);
+        QTRY_COMPARE(f.size(), QSize(1024, 687));
+        QCOMPARE(f.lessonScale().factor, 1.0);
+    }
 
     void aNormalWindowWithRoomGrowsByThePanelsWidth_data() {
         QTest::addColumn<QSize>("client");

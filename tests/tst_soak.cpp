@@ -2,6 +2,7 @@
 #include "Form1.h"
 #include "GraphCanvas.h"
 #include "Lesson.h"
+#include "Runs.h"
 #include "SceneLine.h"
 #include "SceneShape.h"
 #include "ScriptedLesson.h"
@@ -129,13 +130,13 @@ private slots:
         FaceButton *button = buttonOf(f, kind);
 
         // One run first, so what the first paint of a run sets up once is counted before.
-        button->click();
+        room.press(button);
         QCoreApplication::processEvents();
         const LiveObjects before(f);
         const long long heapBefore = liveHeapBytes();
         room.pausesWaited = 0;
         for (int k = 1; k < runsInARow; ++k) {
-            button->click();
+            room.press(button);
             QCoreApplication::processEvents();
         }
         QCOMPARE(LiveObjects(f), before);
@@ -188,29 +189,27 @@ private slots:
         // Every kind once at the start, so the objects are counted after their first paint.
         for (int kind = AutomaticP; kind <= InstantGraph; ++kind) {
             room.setSpeed(QStringLiteral("0"));
-            buttonOf(f, kind)->click();
+            room.press(buttonOf(f, kind));
             QCoreApplication::processEvents();
         }
         room.setSpeed(QStringLiteral("5"));
         const LiveObjects before(f);
 
         const int levels = 100;
-        int started = 1, depth = 1, deepest = 1, returned = 0;
+        int started = 1, returned = 0;
+        QObject::connect(&room.lesson.runs(), &Runs::returned, &f, [&] { ++returned; });
         room.seam.whenever([&] { return started < levels; },
                            [&] {
                                // The innermost is the instant graph; above it every kind of run.
                                const int kind = started == levels - 1 ? InstantGraph : started % 4;
                                ++started;
-                               deepest = std::max(deepest, ++depth);
                                buttonOf(f, kind)->click();
-                               --depth;
-                               ++returned;
                            });
-        f.Command2->click();
+        room.press(f.Command2);
         QCOMPARE(started, levels);
-        QCOMPARE(deepest, levels);
-        QCOMPARE(depth, 1);
-        QCOMPARE(returned, levels - 1);
+        QCOMPARE(room.lesson.runs().deepest(), std::size_t(levels));
+        QCOMPARE(room.lesson.runs().running(), 0);
+        QCOMPARE(returned, levels);
         QCOMPARE(LiveObjects(f), before);
 
         // The outermost run of P and Q played its rest and second walk last.

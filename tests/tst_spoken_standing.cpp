@@ -103,7 +103,7 @@ private slots:
         room.setSpeed(speed);
         room.form().Check6->setChecked(true);
         room.pressNextAtEveryPause();
-        (room.form().*button)->click();
+        room.press(room.form().*button);
         room.note();
         QCOMPARE(room.heard, heard);
         QCOMPARE(room.mismatches, QStringList());
@@ -120,7 +120,7 @@ private slots:
             room.form().Command6->click();
             room.form().Command6->click();
         });
-        room.form().Command5->click();
+        room.press(room.form().Command5);
         room.note();
         QStringList expected = silenceThen(bothAtEveryWait);
         expected.removeAt(2);
@@ -149,7 +149,7 @@ private slots:
                 room.note();
             }
         });
-        room.form().Command5->click();
+        room.press(room.form().Command5);
         room.note();
         QStringList expected = silenceThen(bothAtEveryWait);
         expected.insert(3, QString());

@@ -181,7 +181,7 @@ private slots:
         room.tickEverySwitch();
         Picture seen;
         room.atStep(step, [&] { seen = capture(room.form()); });
-        buttonOf(room.form(), kind)->click();
+        room.press(buttonOf(room.form(), kind));
         comparePictures(seen, expectedAfter(kind, step));
     }
 
@@ -202,7 +202,7 @@ private slots:
             QCOMPARE(double(f.Line3[0]->y1()), 400.20001220703125);
             QCOMPARE(double(f.Line3[1]->y1()), 302.20001220703125);
         });
-        f.Command2->click();
+        room.press(f.Command2);
     }
 
     void gapValueOverAWholeRun() {
@@ -211,7 +211,7 @@ private slots:
         f.Check6->setChecked(true);
         std::map<int, QString> shown;
         room.seam.whenever([] { return true; }, [&] { shown[f.StepCounter] = f.Text3->text(); });
-        f.Command2->click();
+        room.press(f.Command2);
         QCOMPARE(int(shown.size()), 501);
         for (int i = 600; i >= 100; --i) {
             const int k = 600 - i;
@@ -287,7 +287,7 @@ private slots:
                 break;
             }
         });
-        f.Command2->click();
+        room.press(f.Command2);
         QCOMPARE(seen, shows);
     }
 
@@ -301,7 +301,7 @@ private slots:
             f.Check5->click();
         });
         room.atStep(419, [&] { QCOMPARE(strokeOf(*f.Line9), stroke(70, 505, 251, 419 - 96)); });
-        f.Command1->click();
+        room.press(f.Command1);
         QCOMPARE(strokeOf(*f.Line12), stroke(320, 304, 570, 104));
     }
 
@@ -311,7 +311,7 @@ private slots:
         room.tickEverySwitch();
         std::optional<TestKit::Rendering> seen;
         room.atStep(600, [&] { seen = TestKit::render(f); });
-        f.Command2->click();
+        room.press(f.Command2);
         QVERIFY(seen);
         const TestKit::Rendering &picture = *seen;
         // At step 600 Text2 (40..105, 510..538) and Text3 (75..124, 489..517) overlap; Text2's
@@ -335,7 +335,7 @@ private slots:
         Classroom room;
         Form1 &f = room.form();
         room.tickEverySwitch();
-        buttonOf(f, kind)->click();
+        room.press(buttonOf(f, kind));
         const TestKit::Rendering picture = TestKit::render(f);
         const QColor black(Qt::black), red = hex(0xFF0000), olive = hex(0x808000);
         // P's graph: Line9 (70, 505)-(269, 305), Line11 at 304, Line12 (320, 304)-(570, 104).

@@ -58,7 +58,7 @@ private slots:
             << Scenario([](Classroom &room, std::function<void()> esc) {
                    room.setSpeed(QStringLiteral("2000000"));
                    room.seam.atPass(1, esc);
-                   room.form().Command1->click();
+                   room.press(room.form().Command1);
                })
             << 600 << 0;
         QTest::newRow("a manual run of both waiting for 次 at 10.0, Esc from the speed box")
@@ -70,7 +70,7 @@ private slots:
                    room.seam.when(
                        [&room] { return room.blockingPass() && room.form().StepCounter == 500; },
                        esc);
-                   room.form().Command5->click();
+                   room.press(room.form().Command5);
                })
             << 500 << 1;
         QTest::newRow("an automatic run nested in a manual run's pause, Esc from the time box")
@@ -80,7 +80,7 @@ private slots:
                        [&room] { return room.blockingPass() && room.form().StepCounter == 550; },
                        [&room] { room.form().Command2->click(); });
                    room.atStep(580, esc);
-                   room.form().Command4->click();
+                   room.press(room.form().Command4);
                })
             << 580 << 2;
         QTest::newRow("a manual run nested in an automatic run's delay")
@@ -93,7 +93,7 @@ private slots:
                    room.seam.when(
                        [&room] { return room.blockingPass() && room.form().StepCounter == 550; },
                        esc);
-                   room.form().Command1->click();
+                   room.press(room.form().Command1);
                })
             << 550 << 0;
     }
@@ -167,11 +167,11 @@ private slots:
                 room.form().Command2->click();
             }
         });
-        room.form().Command1->click();
+        room.press(room.form().Command1);
         if (!samePass) {
             QCOMPARE(room.form().StepCounter, std::int16_t(500));
             room.seam.whenever([] { return true; }, noteStep);
-            room.form().Command2->click();
+            room.press(room.form().Command2);
         }
         QCOMPARE(stepsAfter.size(), 501);
         QCOMPARE(room.form().StepCounter, std::int16_t(99));
@@ -203,7 +203,7 @@ private slots:
             runsAfterFirstEsc = room.lesson.runs().running();
         });
         room.atStep(580, [&] { room.pressEsc(); });
-        room.form().Command1->click();
+        room.press(room.form().Command1);
 
         // The cursor stands after the composed text while it is there, and back after "20"
         // (give or take the field's scrolling) once the composition is dropped.

@@ -3,23 +3,26 @@
 #include "EventSeam.h"
 
 #include <QElapsedTimer>
+#include <QTimer>
 
-#include <memory>
+#include <cstdint>
 
-class QTimer;
-
-// The real clock and event loop: a monotonic millisecond count, and one pass of Qt's event
-// processing that sleeps on the event queue instead of spinning while nothing happens.
+// The real clock and event loop: a monotonic millisecond count, and one precise single-shot
+// timer of Qt's event loop for the wake-up, so a waiting run costs nothing until it falls due.
 class QtEventSeam : public EventSeam {
 public:
     QtEventSeam();
-    ~QtEventSeam() override;
 
     std::uint32_t tickCount() override;
-    void processEvents(int sleepLimitMs) override;
+    void wakeAfter(int ms) override;
     void beep() override;
 
 private:
+    // Starts the timer for what is left until the wake-up falls due.
+    void arm();
+
     QElapsedTimer clock_;
-    std::unique_ptr<QTimer> wake_;
+    QTimer wakeUp_;
+    // When the wake-up falls due: the start of that millisecond of the clock; -1: none asked.
+    std::int64_t dueMs_ = -1;
 };

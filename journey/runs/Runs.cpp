@@ -1,77 +1,85 @@
 #include "Runs.h"
 
-#include "ApplyStepFrame.h"
-#include "Delay.h"
-#include "DisplayDelay.h"
 #include "EventSeam.h"
 #include "FaceButton.h"
 #include "Form1.h"
-#include "InitialScreen.h"
+#include "GraphCanvas.h"
 #include "InstantGraph.h"
-#include "ManualPause.h"
-#include "PauseRule.h"
-#include "PhaseLoop.h"
-#include "SceneLine.h"
-#include "StepFrame.h"
+
+#include <algorithm>
 
 Runs::Runs(Form1 &form, EventSeam &seam) : form_(form), seam_(seam), standing_(form) {
+    seam_.wake = [this] { goOn(); };
     auto connectRun = [this](FaceButton *button, Walkers walkers, Pace pace) {
-        connect(button, &QPushButton::clicked, this,
-                [this, walkers, pace] { press([this, walkers, pace] { run(walkers, pace); }); });
+        connect(button, &QPushButton::clicked, this, [this, walkers, pace] { run(walkers, pace); });
     };
     connectRun(form.Command1, Walkers::P, Pace::Automatic);
     connectRun(form.Command2, Walkers::PQ, Pace::Automatic);
     connectRun(form.Command4, Walkers::P, Pace::Manual);
     connectRun(form.Command5, Walkers::PQ, Pace::Manual);
     connect(form.Command6, &QPushButton::clicked, this, &Runs::next);
-    connect(form.Command7, &QPushButton::clicked, this,
-            [this] { press([this] { showInstantGraph(); }); });
+    connect(form.Command7, &QPushButton::clicked, this, &Runs::showInstantGraph);
+    // The initial screen sets NextFlag: "初期画面", and a right click in the graph area.
+    connect(form.Command3, &QPushButton::clicked, this, &Runs::recheckPause);
+    connect(form.graph(), &GraphCanvas::mouseDown, this, &Runs::recheckPause);
 }
 
-void Runs::press(const std::function<void()> &start) {
-    if (auto level = guard_.enter(LESSON_STACK_POINTER()))
-        start();
-    else
+bool Runs::admit(std::size_t levels) {
+    if (levels >= nestingLimit) {
         seam_.beep();
+        return false;
+    }
+    deepest_ = std::max(deepest_, levels + 1);
+    return true;
+}
+
+void Runs::run(Walkers walkers, Pace pace) {
+    if (!admit(stack_.size()))
+        return;
+    stack_.emplace_back(walkers, pace, stop_);
+    goOn();
+}
+
+void Runs::showInstantGraph() {
+    if (!admit(stack_.size()))
+        return;
+    instantGraph(form_);
+    emit returned();
+    // A run it interrupted finishes its wait as after any event.
+    if (!stack_.empty())
+        seam_.wakeAfter(0);
 }
 
 void Runs::next() {
     form_.NextFlag = 1;
+    recheckPause();
 }
 
-void Runs::showInstantGraph() {
-    instantGraph(form_);
-    emit returned();
+void Runs::recheckPause() {
+    if (!stack_.empty() && stack_.back().pausing())
+        seam_.wakeAfter(0);
 }
 
-void Runs::run(Walkers walkers, Pace pace) {
-    const RunStop::Run self(stop_);
-    InitialScreen(form_);
-    standing_.forget();
-    for (const JourneyPhase phase : journeyPhases) {
-        if (self.stopped())
-            break;
-        if (phase == SecondWalk && walkers == Walkers::P)
-            form_.Line12->setBorderWidth(loneSecondStretchWidth);
-        phaseLoop(
-            form_.StepCounter, phase,
-            [this, walkers, pace, phase, &self](int i) {
-                applyStepFrame(form_, stepFrame(walkers, phase, i, switchesOf(form_)));
-                standing_.follow(walkers, i);
-                emit form_.stepShown(walkers, i);
-                Delay(seam_, displayDelay(*form_.Combo1), &self);
-                if (pace == Pace::Manual && !self.stopped()) {
-                    // Only where the run will wait: the pause at 0.0, and one after an early
-                    // press of "次", pass at once.
-                    if (pauseDue(i, phase) && form_.NextFlag == 0)
-                        standing_.speak();
-                    ManualPause(form_, seam_, i, phase, &self);
-                }
-            },
-            [&self] { return self.stopped(); });
+bool Runs::stopAll() {
+    if (!stop_.stopAll())
+        return false;
+    // The run on top ends at its wake-up, then each one below in turn.
+    seam_.wakeAfter(0);
+    return true;
+}
+
+void Runs::goOn() {
+    while (!stack_.empty()) {
+        if (!stack_.back().goOn({form_, seam_, standing_}))
+            return;
+        stack_.pop_back();
+        emit returned();
+        // A run stopped together with the one above ends with it at once; any other finishes
+        // its wait after one pass of the event loop, as after any event.
+        if (!stack_.empty() && !stack_.back().stopped()) {
+            seam_.wakeAfter(0);
+            return;
+        }
     }
-    if (pace == Pace::Manual)
-        form_.Command6->setEnabled(false);
-    standing_.speak();
-    emit returned();
+    seam_.wakeAfter(-1);
 }

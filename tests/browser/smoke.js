@@ -18,23 +18,28 @@ const { chromium } = require("playwright-core");
 const [folder, referencePng, referenceJson] = process.argv.slice(2);
 const places = JSON.parse(fs.readFileSync(referenceJson, "utf8"));
 
-// A static server of the folder, as any web server would be set up for it.
+// A static server of the folder, as a web server set up as the README says sends it: each file's
+// compressed copy beside it (brotli when the browser takes it, else gzip), named by its type.
 function serve(root) {
   const types = { ".html": "text/html; charset=utf-8", ".js": "text/javascript",
-    ".wasm": "application/wasm", ".ttf": "font/ttf", ".txt": "text/plain; charset=utf-8" };
-  const compressed = new Map();
+    ".wasm": "application/wasm", ".ttf": "font/ttf", ".txt": "text/plain; charset=utf-8",
+    ".webmanifest": "application/manifest+json", ".png": "image/png" };
   const server = http.createServer((request, response) => {
     const name = path.basename(decodeURIComponent(new URL(request.url, "http://x").pathname)) || "index.html";
     const file = path.join(root, name);
-    if (!fs.existsSync(file)) {
+    if (!fs.existsSync(file) || server.missing === name) {
       response.writeHead(404);
       response.end();
       return;
     }
-    if (!compressed.has(file)) compressed.set(file, zlib.gzipSync(fs.readFileSync(file), { level: 9 }));
-    response.writeHead(200, { "Content-Type": types[path.extname(file)] || "application/octet-stream",
-      "Content-Encoding": "gzip" });
-    response.end(compressed.get(file));
+    const accepted = request.headers["accept-encoding"] || "";
+    const encoding = [["br", ".br"], ["gzip", ".gz"]].find(([e, suffix]) =>
+      accepted.includes(e) && fs.existsSync(file + suffix));
+    const headers = { "Content-Type": types[path.extname(file)] || "application/octet-stream",
+      "Cache-Control": "no-cache" };
+    if (encoding) headers["Content-Encoding"] = encoding[0];
+    response.writeHead(200, headers);
+    response.end(fs.readFileSync(encoding ? file + encoding[1] : file));
   });
   return new Promise((resolve) => server.listen(0, "127.0.0.1", () => resolve(server)));
 }
@@ -131,8 +136,6 @@ function inkBlocks(picture, [left, top, width, height], back) {
   const reference = decodePng(fs.readFileSync(referencePng));
   const server = await serve(folder);
   const url = `http://127.0.0.1:${server.address().port}/index.html`;
-  // Compressed once before the clock starts, as a server would keep them.
-  for (const name of fs.readdirSync(folder)) await fetch(url.replace("index.html", name));
   const args = ["--use-angle=swiftshader", "--enable-unsafe-swiftshader", "--no-first-run",
     "--disable-background-networking", "--disable-component-update", "--disable-sync",
     "--disable-quic"];
@@ -145,7 +148,11 @@ function inkBlocks(picture, [left, top, width, height], back) {
   const context = await browser.newContext({ viewport: { width: 1024, height: 687 }, hasTouch: true });
   const page = await context.newPage();
   const messages = [];
-  page.on("console", (m) => messages.push(m.text()));
+  const noise = [];
+  page.on("console", (m) => {
+    messages.push(m.text());
+    if (m.type() === "error" || m.type() === "warning") noise.push(m.type() + ": " + m.text());
+  });
   page.on("pageerror", (e) => messages.push("page error: " + e.message));
   let origin = [0, 0];
 
@@ -303,18 +310,37 @@ function inkBlocks(picture, [left, top, width, height], back) {
   check(red(300) > 150, "a mouse stroke lands on the graph area");
   check(red(350) > 150, "a finger stroke lands on the graph area");
 
-  // Esc ends every run, the manual one waiting at its pause too.
+  // Esc ends every run, the manual one waiting at its pause too; a second Esc, with no run
+  // going, and Ctrl+0 leave the lesson filling the page (no window of the designed size in a
+  // frame at the top left).
   await page.keyboard.press("Escape");
+  await page.keyboard.press("Escape");
+  await page.keyboard.press("Control+0");
+  await sleep(300);
+  check(JSON.stringify(await page.locator("#lesson").boundingBox()) ===
+    JSON.stringify({ x: 0, y: 0, width: 1024, height: 687 }), "the canvas still fills the page after Esc twice");
+  await click(places.buttons.initial);
+  await waitFor("after Esc twice the lesson still fills the page", markersShown, 3000);
 
-  // Presses far past the deepest nesting the page can carry are refused, not a crash: the
-  // runs then unwind at speed "0" and a new run still moves.
+  // An auto-clicker for a minute: every press nests one more run (the page has no system
+  // beep, so a refused press says so on the console); the runs then unwind at speed "0" and a
+  // new run still moves.
   await setSpeed("20");
   await click(places.buttons.initial);
-  for (let k = 0; k < 400; ++k) await click(places.buttons.autoPQ);
+  const pressStart = Date.now();
+  let presses = 0;
+  const [ax, ay] = centre(places.buttons.autoPQ);
+  while (Date.now() - pressStart < 60000 && presses < 5000) {
+    await page.mouse.click(origin[0] + ax, origin[1] + ay);
+    ++presses;
+  }
+  console.log(`figure - ${presses} presses nested in ${Date.now() - pressStart} ms`);
+  check(presses >= 2000, "at least 2,000 presses in a minute");
   await sleep(1000);
+  check(!messages.some((m) => m.includes("lesson: press refused")), "no press refused below the limit");
   await setSpeed("0");
-  await waitFor("hundreds of nested runs unwind and end with both walkers at the lake",
-    (p) => at(pTop(p), places.tops.lakeP) && at(qTop(p), places.tops.lakeQ), 30000);
+  await waitFor("thousands of nested runs unwind and end with both walkers at the lake",
+    (p) => at(pTop(p), places.tops.lakeP) && at(qTop(p), places.tops.lakeQ), 120000);
   await setSpeed("5");
   await click(places.buttons.autoP);
   await waitFor("a run started afterwards moves", (p) => pTop(p) < places.tops.start - 20 &&
@@ -372,6 +398,14 @@ function inkBlocks(picture, [left, top, width, height], back) {
     "the download is a PNG picture");
   await page.keyboard.press("F8");
   await waitFor("F8 closes it again", markersShown);
+  // The service worker keeps the files: with the network cut, a reload starts the lesson.
+  const offlineReady = await page.evaluate(() => navigator.serviceWorker.ready.then((r) => !!r.active));
+  check(offlineReady, "the service worker is active after the first visit");
+  await context.setOffline(true);
+  await page.reload();
+  await waitFor("with the network cut, a reload starts the lesson from the service worker's copy", markersShown);
+  await context.setOffline(false);
+  check(noise.length === 0, "no error or warning on the console in use " + noise.slice(0, 3).join(" | "));
 
   // "終了" leaves the closing screen, whose button starts the lesson again.
   await click(places.buttons.end);
@@ -382,8 +416,60 @@ function inkBlocks(picture, [left, top, width, height], back) {
   await waitFor("the lesson starts again", markersShown);
   console.log("ok - the closing screen starts the lesson again");
 
+  check(!messages.some((m) => m.includes("ExitStatus")) && noise.length === 0,
+    "\"終了\" leaves nothing on the console " + noise.slice(0, 3).join(" | "));
+
+  // Each failure shows one plain sentence in Japanese, the detail going to the console.
+  const failure = async (what, prepare, id, sentence, address = url) => {
+    const failing = await browser.newContext({ viewport: { width: 1024, height: 687 }, serviceWorkers: "block" });
+    const failed = await failing.newPage();
+    await prepare(failed);
+    await failed.goto(address);
+    await failed.locator("#" + id).waitFor({ state: "visible", timeout: 30000 });
+    check((await failed.locator("#" + id).textContent()) === sentence && await failed.locator("#lesson").isHidden(),
+      what + ": 「" + sentence + "」");
+    await failing.close();
+  };
+  await failure("a browser without WebAssembly", (p) => p.addInitScript(() => { delete globalThis.WebAssembly; }),
+    "failed-engine", "このブラウザでは動きません。新しいブラウザで開いてください。");
+  server.missing = "proportion-lesson.wasm";
+  await failure("a program file the server does not have", async () => {}, "failed-load",
+    "必要なファイルを読み込めなかったので、通信を確かめてページを開き直してください。");
+  server.missing = undefined;
+  await failure("the page opened from a disk", async () => {}, "failed-disk",
+    "ファイルから直接は開けないので、Webサーバーに置いて開いてください。", "file://" + path.join(folder, "index.html"));
+
+  // On a slow connection ("Fast 3G" of Chromium's DevTools) the page shows how much has come.
+  const slow = await browser.newContext({ viewport: { width: 1024, height: 687 }, serviceWorkers: "block" });
+  const slowPage = await slow.newPage();
+  const network = await slow.newCDPSession(slowPage);
+  await network.send("Network.enable");
+  await network.send("Network.emulateNetworkConditions", { offline: false, latency: 562.5,
+    downloadThroughput: 180000, uploadThroughput: 84375 });
+  const slowStart = Date.now();
+  await slowPage.goto(url);
+  const seen = new Set();
+  while (!(await slowPage.locator("#loading").isHidden()) && Date.now() - slowStart < 120000) {
+    seen.add(await slowPage.locator("#progress").evaluate((bar) => bar.value));
+    await sleep(250);
+  }
+  const between = [...seen].filter((v) => v > 0 && v < 100);
+  console.log(`figure - on "Fast 3G" the bar showed ${between.length} values between 0 and 100 %, the last ${Math.max(...seen)} %`);
+  check(between.length >= 3, "the progress bar climbs while the files arrive");
+  const slowShot = async () => decodePng(await slowPage.screenshot());
+  for (;;) {
+    const p = await slowShot();
+    if (markersShown(p)) break;
+    if (Date.now() - slowStart > 150000) throw new Error("FAILED: the lesson appears on a slow connection");
+    await sleep(100);
+  }
+  console.log(`figure - first frame on "Fast 3G" ${Date.now() - slowStart} ms after the page was asked for`);
+  await slow.close();
+
   await browser.close();
+  // Node 18 waits for kept-alive connections to time out; the test has no more requests.
   server.close();
+  server.closeAllConnections();
 })().catch((error) => {
   console.error(error.message);
   process.exit(1);

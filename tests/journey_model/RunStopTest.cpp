@@ -1,32 +1,12 @@
 #include "RunStop.h"
-#include "Delay.h"
-#include "EventSeam.h"
 #include "JourneyModel.h"
 #include "PhaseLoop.h"
 
 #include <gtest/gtest.h>
 
 #include <cstdint>
-#include <functional>
 
 namespace {
-
-// Each pass is woken after 1 ms, as by an event, and runs what the test scripts into it.
-class WakingSeam : public EventSeam {
-public:
-    std::uint32_t tickCount() override { return clock; }
-    void processEvents(int) override {
-        ++passes;
-        ++clock;
-        if (duringPass)
-            duringPass();
-    }
-    void beep() override {}
-
-    std::uint32_t clock = 0;
-    int passes = 0;
-    std::function<void()> duringPass;
-};
 
 TEST(RunStopTest, AStopWithNoRunGoingDoesNothing) {
     RunStop stop;
@@ -50,34 +30,20 @@ TEST(RunStopTest, StopsTheRunsInProgressAndNotLaterOnes) {
     EXPECT_EQ(stop.running(), 3);
 }
 
-TEST(RunStopTest, AStoppedWaitEndsAfterThePassOfTheStop) {
-    WakingSeam seam;
-    RunStop stop;
-    const RunStop::Run run(stop);
-    seam.duringPass = [&] {
-        if (seam.passes == 3)
-            stop.stopAll();
-    };
-    // Half an hour of delay, as a mistyped speed asks.
-    Delay(seam, 2'000'000, &run);
-    EXPECT_EQ(seam.passes, 3);
-}
-
-TEST(RunStopTest, AStoppedLoopLeavesTheCounterAtItsStep) {
-    RunStop stop;
-    const RunStop::Run run(stop);
+// The run interrupted goes on with the counter as the runs above it left it.
+TEST(PhaseLoopTest, ACounterLeftPastTheEndByANestedRunEndsThePhase) {
     std::int16_t counter = 0;
     int steps = 0;
-    phaseLoop(
-        counter, FirstWalk,
-        [&](int i) {
-            ++steps;
-            if (i == 590)
-                stop.stopAll();
-        },
-        [&] { return run.stopped(); });
+    phaseLoop(counter, FirstWalk, [&](int i) {
+        ++steps;
+        if (i == 590)
+            counter = 99; // a nested run returned
+    });
     EXPECT_EQ(steps, 11);
-    EXPECT_EQ(counter, 590);
+    EXPECT_EQ(counter, 98);
+    phaseLoop(counter, Rest, [&](int) { ++steps; });
+    EXPECT_EQ(steps, 11 + 50);
+    EXPECT_EQ(counter, 350);
 }
 
 } // namespace

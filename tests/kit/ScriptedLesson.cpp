@@ -2,12 +2,22 @@
 
 #include "FaceButton.h"
 #include "Form1.h"
+#include "Runs.h"
 
 #include <QCheckBox>
 #include <QComboBox>
 
 ScriptedLesson::ScriptedLesson(std::uint32_t startTick) : seam(startTick), lesson(&seam) {
     lesson.quit = [] {};
+}
+
+void ScriptedLesson::press(QAbstractButton *button) {
+    button->click();
+    finish();
+}
+
+void ScriptedLesson::finish() {
+    seam.serveUntil([this] { return lesson.runs().running() == 0; });
 }
 
 bool ScriptedLesson::blockingPass() const {

@@ -9,6 +9,7 @@
 #include <functional>
 
 class Form1;
+class QAbstractButton;
 
 // A lesson window on a scripted clock for one test, not shown: "終了" and the close box do
 // nothing in it. Runs started from it wait through the scripted seam.
@@ -18,6 +19,10 @@ public:
 
     Form1 &form() { return lesson.form(); }
 
+    // Clicks `button`, then serves the event loop until every run has returned.
+    void press(QAbstractButton *button);
+    // Serves the event loop until every run has returned.
+    void finish();
     // Whether the pass now served is one that blocks for an event, as a manual pause does.
     bool blockingPass() const;
     // Presses "次" at every pause of a manual run while it can be pressed; `first`, when given,

@@ -9,6 +9,12 @@ std::uint32_t ScriptedSeam::tickCount() {
     return clock_;
 }
 
+void ScriptedSeam::wakeAfter(int ms) {
+    ++requests_;
+    timed_ = ms >= 0;
+    due_ = clock_ + static_cast<std::uint32_t>(timed_ ? ms : 0);
+}
+
 void ScriptedSeam::atPass(int pass, std::function<void()> action) {
     actions_.push_back({pass, {}, std::move(action), false});
 }
@@ -23,7 +29,7 @@ void ScriptedSeam::whenever(std::function<bool()> condition, std::function<void(
 
 bool ScriptedSeam::runDue() {
     bool ran = false;
-    // By index: an action may script more actions or start a nested run that passes here again.
+    // By index: an action may script more actions.
     for (std::size_t k = 0; k < actions_.size(); ++k) {
         if (actions_[k].done)
             continue;
@@ -53,17 +59,36 @@ bool ScriptedSeam::runNextByPass() {
     return true;
 }
 
-void ScriptedSeam::processEvents(int sleepLimitMs) {
+void ScriptedSeam::serveUntil(const std::function<bool()> &done) {
+    while (!done())
+        servePass(done);
+}
+
+void ScriptedSeam::servePass(const std::function<bool()> &done) {
     ++passes_;
-    limits_.push_back(sleepLimitMs);
+    const auto untilDue = [this] { return static_cast<std::int32_t>(due_ - clock_); };
+    limits_.push_back(timed_ ? std::max(untilDue(), 0) : -1);
     if (passes_ > passLimit)
         qFatal("ScriptedSeam: more than %d passes of event processing; the run never ends",
                passLimit);
+    const int requestsBefore = requests_;
     QCoreApplication::processEvents(QEventLoop::AllEvents);
     const bool ran = runDue();
-    if (sleepLimitMs < 0 && !ran && !runNextByPass())
-        qFatal("ScriptedSeam: pass %d blocks for an event and nothing is scripted to come; "
+    if (!timed_ && !ran && !(done && done()) && !runNextByPass())
+        qFatal("ScriptedSeam: pass %d waits for an event and nothing is scripted to come; "
                "the program would hang here",
                passes_);
-    clock_ += static_cast<std::uint32_t>(sleepLimitMs > 0 ? sleepLimitMs : passCost);
+    // Time passes: a sleep until the wake-up asked for before the pass, or what the pass itself
+    // takes. A wake-up asked for during the pass (by a run started in it) is slept for in the
+    // next pass, unless it is due at once.
+    const bool askedBefore = requests_ == requestsBefore;
+    if (timed_ && untilDue() > 0 && askedBefore)
+        clock_ = due_;
+    else
+        clock_ += static_cast<std::uint32_t>(passCost);
+    if (timed_ && (askedBefore || untilDue() <= 0)) {
+        timed_ = false;
+        if (wake)
+            wake();
+    }
 }

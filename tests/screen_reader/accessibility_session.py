@@ -28,9 +28,9 @@ def check(condition, message):
 class Session:
     """The X server, the accessibility bus and the program, ended in the reverse order."""
 
-    def __init__(self, program, environment=None):
+    def __init__(self, program, environment=None, screen="1280x800"):
         self.processes = []
-        self.display = self._start_x()
+        self.display = self._start_x(screen)
         os.environ["DISPLAY"] = self.display
         self._start_accessibility_bus()
         self.program = self._start(
@@ -44,11 +44,11 @@ class Session:
         self.processes.append(process)
         return process
 
-    def _start_x(self):
+    def _start_x(self, screen):
         # The server picks a free display and names it: parallel tests never collide.
         read_end, write_end = os.pipe()
         self._start(
-            ["Xvfb", "-displayfd", str(write_end), "-screen", "0", "1280x800x24",
+            ["Xvfb", "-displayfd", str(write_end), "-screen", "0", screen + "x24",
              "-nolisten", "tcp"],
             pass_fds=(write_end,), stderr=subprocess.DEVNULL,
         )

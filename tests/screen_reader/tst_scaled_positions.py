@@ -31,7 +31,8 @@ BOXES = [
 
 
 def main():
-    session = Session(sys.argv[1], {"QT_SCALE_FACTOR": str(FACTOR)})
+    # A screen that holds the window at twice its designed size, which it then opens at.
+    session = Session(sys.argv[1], {"QT_SCALE_FACTOR": str(FACTOR)}, screen="2560x1600")
     try:
         import pyatspi
 
