@@ -8,6 +8,7 @@
 #include "InkHistory.h"
 #include "LessonScale.h"
 #include "Runs.h"
+#include "StoryTime.h"
 #include "TextBox.h"
 
 #include <QApplication>
@@ -19,6 +20,7 @@
 #include <QKeyEvent>
 #include <QKeySequence>
 #include <QLineEdit>
+#include <QRadioButton>
 #include <QShortcut>
 
 // Sees every key before its receiver does: an Esc pressed while a list or a menu is open closes
@@ -213,9 +215,62 @@ void ClassroomKeys::designedSize() {
 }
 
 void ClassroomKeys::pressNext() {
-    // A disabled "次" does not react to the mouse, and so not to the remote either.
+    // A disabled "次" does not react to the mouse, and so not to the remote either: the
+    // remote's forward button moves on through the story's time instead.
     if (form_.Command6->isEnabled())
         form_.Command6->click();
+    else if (time_)
+        time_->forward();
+}
+
+// Moving through the story's time.
+
+// A control that moves its own choice with ←, →, Home and End claims them before the window's
+// shortcuts see them, as a text field does.
+class ClassroomKeys::ArrowsStay : public QObject {
+public:
+    using QObject::QObject;
+
+protected:
+    bool eventFilter(QObject *, QEvent *event) override {
+        if (event->type() == QEvent::ShortcutOverride) {
+            const auto *key = static_cast<QKeyEvent *>(event);
+            switch (key->key()) {
+            case Qt::Key_Left:
+            case Qt::Key_Right:
+            case Qt::Key_Home:
+            case Qt::Key_End:
+                if ((key->modifiers() & ~Qt::KeypadModifier) == Qt::NoModifier)
+                    event->accept();
+                break;
+            default:
+                break;
+            }
+        }
+        return false;
+    }
+};
+
+void ClassroomKeys::moveThroughTime(StoryTime &time, QWidget *slider) {
+    time_ = &time;
+    arrowsStay_ = new ArrowsStay(this);
+    for (QRadioButton *choice : form_.Option1)
+        choice->installEventFilter(arrowsStay_);
+    if (slider)
+        keepArrowsIn(slider);
+    const std::pair<Qt::Key, void (StoryTime::*)()> moves[] = {
+        {Qt::Key_Left, &StoryTime::back},     {Qt::Key_PageUp, &StoryTime::back},
+        {Qt::Key_Right, &StoryTime::forward}, {Qt::Key_Home, &StoryTime::toStart},
+        {Qt::Key_End, &StoryTime::toEnd},
+    };
+    for (const auto &[key, move] : moves) {
+        auto *shortcut = new QShortcut(QKeySequence(key), &form_);
+        connect(shortcut, &QShortcut::activated, &time, move);
+    }
+}
+
+void ClassroomKeys::keepArrowsIn(QWidget *control) {
+    control->installEventFilter(arrowsStay_);
 }
 
 void ClassroomKeys::copyGraph() {

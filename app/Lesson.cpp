@@ -16,11 +16,25 @@
 #include "SidePanel.h"
 #include "SidePanelControl.h"
 #include "SpokenInkSteps.h"
+#include "StoryTime.h"
 #include "Switches.h"
+#include "TimeControls.h"
 
 #include <QCheckBox>
+#include <QSlider>
 
 #include <QCoreApplication>
+
+void Lesson::moveThroughTimeWith(TimeControls &controls) {
+    StoryTime *time = storyTime_.get();
+    QObject::connect(controls.back, &QPushButton::clicked, time, &StoryTime::back);
+    QObject::connect(controls.forward, &QPushButton::clicked, time, &StoryTime::forward);
+    QObject::connect(&controls, &TimeControls::slid, time, &StoryTime::show);
+    QObject::connect(time, &StoryTime::momentChanged, &controls, &TimeControls::follow);
+    QObject::connect(time, &StoryTime::moved, &controls, &TimeControls::describe);
+    keys_->keepArrowsIn(controls.slider);
+    controls.follow(time->stepShown());
+}
 
 void quitNow() {
     // Runs wait as values, not on the call stack, so the event loop returns at once and the
@@ -41,9 +55,12 @@ Lesson::Lesson(EventSeam *seam)
     saver_ = std::make_unique<BoardSaver>(f);
     new SpokenInkSteps(pen_->history(), *f.graph());
     keys_ = std::make_unique<ClassroomKeys>(f, *runs_, *windowSize_, pen_->history(), *saver_);
+    storyTime_ = std::make_unique<StoryTime>(f, *runs_);
+    keys_->moveThroughTime(*storyTime_);
     sidePanel_ = std::make_unique<SidePanelControl>(f);
-    QObject::connect(sidePanel_.get(), &SidePanelControl::panelMade, saver_.get(),
+    QObject::connect(sidePanel_.get(), &SidePanelControl::panelMade, storyTime_.get(),
                      [this](SidePanel *panel) {
+                         moveThroughTimeWith(*panel->time);
                          new PanelPenButtons(*panel, pen_->history(), *saver_);
                          keys_->watchButtons(panel);
                      });

@@ -12,6 +12,8 @@ class HeapTrimmer;
 class Pen;
 class Runs;
 class SidePanelControl;
+class StoryTime;
+class TimeControls;
 
 // Start-up and wiring: builds the window, connects each control's events to the handlers of the
 // subsystem they belong to, and runs the window's Load (axes, then the initial screen).
@@ -28,6 +30,7 @@ public:
     SidePanelControl &sidePanel() const { return *sidePanel_; }
     Pen &pen() const { return *pen_; }
     BoardSaver &saver() const { return *saver_; }
+    StoryTime &storyTime() const { return *storyTime_; }
     // The size the window opens at (main asks for it before showing the window) and Ctrl+0
     // gives back.
     DesignedWindowSize &windowSize() const { return *windowSize_; }
@@ -37,10 +40,14 @@ public:
     std::function<void()> quit;
 
 private:
+    // The side panel's ◀, ▶ and slider, once the panel is made.
+    void moveThroughTimeWith(TimeControls &controls);
+
     std::unique_ptr<EventSeam> ownSeam_;
     EventSeam *seam_;
     std::unique_ptr<Form1> form_;
     std::unique_ptr<Runs> runs_;
+    std::unique_ptr<StoryTime> storyTime_;
     std::unique_ptr<Pen> pen_;
     std::unique_ptr<BoardSaver> saver_;
     DesignedWindowSize *windowSize_; // the window's child

@@ -14,8 +14,8 @@ class SidePanel;
 class PanelPenButtons : public QObject {
     Q_OBJECT
 public:
-    // Under the formulas, across the panel.
-    static constexpr QRect designedRow{4, 630, 189, 44};
+    // Under the formulas and above the story's time, across the panel.
+    static constexpr QRect designedRow{4, 600, 189, 36};
 
     PanelPenButtons(SidePanel &panel, InkHistory &history, BoardSaver &saver);
 

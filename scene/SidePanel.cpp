@@ -1,12 +1,15 @@
 #include "SidePanel.h"
 
+#include "FaceButton.h"
 #include "FormulaView.h"
 #include "LessonFont.h"
 #include "TableOfValues.h"
+#include "TimeControls.h"
 #include "ValueTable.h"
 
 #include <QCheckBox>
 #include <QLabel>
+#include <QSlider>
 
 namespace {
 
@@ -48,6 +51,8 @@ SidePanel::SidePanel(QWidget *parent) : Canvas(parent, panelBack) {
                                   QStringLiteral("式をすべて表示"), QRect(80, below + 16, 112, 22));
     formulas = new FormulaView(this);
     formulas->setGeometry(QRect(QPoint(4, below + 46), FormulaView::designedSize));
+
+    time = new TimeControls(this);
 }
 
 void SidePanel::showTable(const TableOfValues &table) {
@@ -56,5 +61,5 @@ void SidePanel::showTable(const TableOfValues &table) {
 }
 
 QList<QWidget *> SidePanel::focusStops() const {
-    return {predictSwitch, values, allFormulasSwitch};
+    return {predictSwitch, values, allFormulasSwitch, time->back, time->slider, time->forward};
 }

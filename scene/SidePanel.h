@@ -9,6 +9,7 @@ class FormulaView;
 class QCheckBox;
 class QLabel;
 class TableOfValues;
+class TimeControls;
 class ValueTable;
 
 // The panel right of the designed lesson: 197 x 687 designed pixels, so that lesson and panel
@@ -33,6 +34,8 @@ public:
     ValueTable *values = nullptr;
     QCheckBox *allFormulasSwitch = nullptr;
     FormulaView *formulas = nullptr;
+    // The story's time, at the panel's foot.
+    TimeControls *time = nullptr;
 
     // The panel's stops for the Tab key, in order.
     QList<QWidget *> focusStops() const;

@@ -10,6 +10,7 @@
 #endif
 
 #include <algorithm>
+#include <iterator>
 
 namespace {
 
@@ -119,19 +120,24 @@ QRectF SurfaceInk::areaOf(std::size_t first) const {
 }
 
 void SurfaceInk::paint(QPainter &painter, double factor, const QRectF &area) const {
+    paintStrokes(painter, factor, strokes_, area);
+    paintOpenStroke(painter, factor);
+}
+
+void SurfaceInk::paintStrokes(QPainter &painter, double factor, const std::vector<Stroke> &strokes,
+                              const QRectF &area) const {
     painter.setRenderHint(QPainter::Antialiasing, true);
     painter.setPen(Qt::NoPen);
     const QTransform base = painter.worldTransform();
     painter.setWorldTransform(QTransform::fromScale(factor, factor) * base);
     const bool all = area.isNull();
-    for (const Stroke &stroke : strokes_) {
+    for (const Stroke &stroke : strokes) {
         if (!all && !stroke.area.intersects(area))
             continue;
         painter.setBrush(lines_[stroke.first].color);
         painter.drawPath(stroke.ink);
     }
     painter.setWorldTransform(base);
-    paintOpenStroke(painter, factor);
 }
 
 void SurfaceInk::paintOpenStroke(QPainter &painter, double factor) const {
@@ -159,7 +165,7 @@ void SurfaceInk::paintOnto(QImage &surface, double factor, const QRectF &area) c
     const qsizetype stride = surface.bytesPerLine();
     uchar *bits = surface.bits();
     const QImage::Format format = surface.format();
-    auto paintBand = [&, this](int top, int height) {
+    auto paintBand = [&, this](int top, int height, const std::vector<Stroke> &strokes) {
         // A band is a view of the surface's own rows: nothing is copied.
         QImage band(bits + top * stride, surface.width(), height, stride, format);
         QPainter painter(&band);
@@ -168,7 +174,8 @@ void SurfaceInk::paintOnto(QImage &surface, double factor, const QRectF &area) c
             painter.setClipRect(pixels);
             painter.fillRect(pixels, Qt::white);
         }
-        paint(painter, device, area);
+        paintStrokes(painter, device, strokes, area);
+        paintOpenStroke(painter, device);
     };
     const int rows = pixels.height();
 #if QT_CONFIG(thread)
@@ -177,15 +184,31 @@ void SurfaceInk::paintOnto(QImage &surface, double factor, const QRectF &area) c
     static QThreadPool pool;
     const int bands = std::clamp(rows / fewestRowsPerBand, 1, std::min(pool.maxThreadCount(), 8));
     if (bands > 1) {
+        // A path keeps a cache that painting it fills in: each other band paints outlines of its
+        // own, so that no two threads fill the same path's cache at once. Only the strokes that
+        // reach into the area are copied.
+        std::vector<Stroke> reaching;
+        if (!all)
+            std::copy_if(strokes_.begin(), strokes_.end(), std::back_inserter(reaching),
+                         [&area](const Stroke &stroke) { return stroke.area.intersects(area); });
+        std::vector<std::vector<Stroke>> owned(std::size_t(bands - 1), all ? strokes_ : reaching);
+        for (std::vector<Stroke> &strokes : owned)
+            for (Stroke &stroke : strokes)
+                if (stroke.ink.elementCount() > 0) {
+                    const QPainterPath::Element first = stroke.ink.elementAt(0);
+                    stroke.ink.setElementPositionAt(0, first.x, first.y);
+                }
         const int first = pixels.top();
         for (int k = 1; k < bands; ++k) {
             const int top = first + rows * k / bands, bottom = first + rows * (k + 1) / bands;
-            pool.start([&paintBand, top, bottom] { paintBand(top, bottom - top); });
+            const std::vector<Stroke> &strokes = owned[std::size_t(k - 1)];
+            pool.start(
+                [&paintBand, &strokes, top, bottom] { paintBand(top, bottom - top, strokes); });
         }
-        paintBand(first, rows / bands);
+        paintBand(first, rows / bands, strokes_);
         pool.waitForDone();
         return;
     }
 #endif
-    paintBand(pixels.top(), rows);
+    paintBand(pixels.top(), rows, strokes_);
 }

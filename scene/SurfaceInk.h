@@ -57,6 +57,9 @@ private:
         QRectF area;            // what the outline covers
     };
     bool continuesStroke(const Line &line) const;
+    // The strokes of `strokes` that reach into `area` (all of them for a null area).
+    void paintStrokes(QPainter &painter, double factor, const std::vector<Stroke> &strokes,
+                      const QRectF &area) const;
     void paintOpenStroke(QPainter &painter, double factor) const;
 
     std::vector<Line> lines_;

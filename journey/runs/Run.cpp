@@ -25,7 +25,7 @@ bool Run::goOn(const Window &window) {
         switch (at_) {
         case At::Start:
             InitialScreen(form);
-            window.standing.forget();
+            window.standing.start(walkers_, pace_ == Pace::Manual);
             at_ = At::Phase;
             break;
         case At::Phase:
@@ -71,11 +71,13 @@ bool Run::goOn(const Window &window) {
         case At::Pause:
             at_ = At::StepEnd;
             if (pace_ == Pace::Manual && !self_.stopped() && pauseDue(step_, phase)) {
-                // Only where the run will wait: the pause at 0.0, and one after an early press
-                // of "次", pass at once.
-                if (form.NextFlag == 0)
-                    window.standing.speak();
                 form.Command6->setEnabled(true);
+                // Only where the run will wait: the pause at 0.0, and one after an early press
+                // of "次", pass at once. "次" is enabled first, so that the focus may go there.
+                if (form.NextFlag == 0) {
+                    window.standing.pause(walkers_, !waited_);
+                    waited_ = true;
+                }
                 // The event loop serves what is pending at least once, even when NextFlag is
                 // set already.
                 at_ = At::Pausing;
@@ -105,10 +107,20 @@ bool Run::goOn(const Window &window) {
             at_ = At::LoopTest;
             break;
         case At::End:
-            if (pace_ == Pace::Manual)
+            // The end is told by `Runs`, once for all the runs a stop ends together.
+            if (pace_ == Pace::Manual) {
+                window.standing.beforeNextGreys(self_.stopped());
                 form.Command6->setEnabled(false);
-            window.standing.speak();
+            }
             return true;
         }
     }
+}
+
+void Run::movePauseTo(std::int16_t mark, std::int16_t &counter) {
+    const JourneyPhase phase = phaseOf(mark);
+    phaseIndex_ = static_cast<std::uint8_t>(
+        std::find(journeyPhases.begin(), journeyPhases.end(), phase) - journeyPhases.begin());
+    step_ = mark;
+    counter = mark;
 }

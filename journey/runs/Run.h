@@ -36,6 +36,11 @@ public:
 
     // Whether the run stands in a manual pause, where only an event can end its wait.
     bool pausing() const { return at_ == At::Pausing; }
+    // Moves a run standing in a manual pause to the pause at another five-minute mark, with the
+    // step counter: "次" then goes on from that mark in the loop of the phase that holds it, and
+    // on through the later phases, as a run that had reached the mark by itself.
+    void movePauseTo(std::int16_t mark, std::int16_t &counter);
+    Walkers walkers() const { return walkers_; }
     // Whether Esc has stopped it.
     bool stopped() const { return self_.stopped(); }
 
@@ -46,6 +51,8 @@ private:
     Pace pace_;
     At at_ = At::Start;
     std::uint8_t phaseIndex_ = 0;
+    // Whether it has waited at a pause yet: the first wait may take the focus to "次".
+    bool waited_ = false;
     // The step the run shows, as it read it from the counter before its wait: a nested run may
     // change the counter meanwhile.
     std::int16_t step_ = 0;

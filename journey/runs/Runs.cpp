@@ -6,6 +6,8 @@
 #include "GraphCanvas.h"
 #include "InstantGraph.h"
 
+#include <QCheckBox>
+
 #include <algorithm>
 
 Runs::Runs(Form1 &form, EventSeam &seam) : form_(form), seam_(seam), standing_(form) {
@@ -44,6 +46,7 @@ void Runs::showInstantGraph() {
     if (!admit(stack_.size()))
         return;
     instantGraph(form_);
+    standing_.drawn(form_.Check7[0]->isChecked(), form_.Check7[1]->isChecked());
     emit returned();
     // A run it interrupted finishes its wait as after any event.
     if (!stack_.empty())
@@ -60,6 +63,11 @@ void Runs::recheckPause() {
         seam_.wakeAfter(0);
 }
 
+void Runs::movePauseTo(int mark) {
+    if (pausing())
+        stack_.back().movePauseTo(static_cast<std::int16_t>(mark), form_.StepCounter);
+}
+
 bool Runs::stopAll() {
     if (!stop_.stopAll())
         return false;
@@ -72,11 +80,16 @@ void Runs::goOn() {
     while (!stack_.empty()) {
         if (!stack_.back().goOn({form_, seam_, standing_}))
             return;
+        const bool stopped = stack_.back().stopped();
         stack_.pop_back();
-        emit returned();
         // A run stopped together with the one above ends with it at once; any other finishes
         // its wait after one pass of the event loop, as after any event.
-        if (!stack_.empty() && !stack_.back().stopped()) {
+        const bool endsWithIt = !stack_.empty() && stack_.back().stopped();
+        // The end of the last of the runs a stop ends together is told, once for them all.
+        if (!endsWithIt)
+            standing_.end(stopped);
+        emit returned();
+        if (!stack_.empty() && !endsWithIt) {
             seam_.wakeAfter(0);
             return;
         }

@@ -44,6 +44,12 @@ public:
     bool stopAll();
     // Runs in progress, the stopped ones that have not yet returned among them.
     int running() const { return static_cast<int>(stack_.size()); }
+    // Whether the run on top stands in a manual pause.
+    bool pausing() const { return !stack_.empty() && stack_.back().pausing(); }
+    // Moves that pause to the five-minute mark `mark` (see Run::movePauseTo).
+    void movePauseTo(int mark);
+    // Where things stand, as a screen reader hears it.
+    SpokenStanding &standing() { return standing_; }
     // The most levels of runs (the instant graph counted) in progress at once so far.
     std::size_t deepest() const { return deepest_; }
 

@@ -7,8 +7,9 @@ Run it inside a D-Bus session of its own, with Debian's own Python (python3-pyat
 
 It starts an X server and the accessibility bus, starts PROGRAM with accessibility on, walks the
 accessible tree against a table of expected nodes, follows the focus through the window with Tab,
-and listens to what the lesson says at F2, after an automatic run and at the pauses of a manual
-run at speed "0". Every process it starts, it ends; the session bus ends with dbus-run-session.
+and listens to what the lesson tells on the focused control at F2, at the start and end of each run,
+at the waits of the manual runs and at Esc, and at the instant graph and 初期画面. Every process it
+starts, it ends; the session bus ends with dbus-run-session.
 """
 
 import subprocess
@@ -161,65 +162,17 @@ def run_checks(pyatspi, session):
     check_focus_follows_tab(session, listener)
     check_speed_box_speaks_its_unit(listener)
 
-    canvas, next_button = find("canvas", "グラフ画面"), find("push button", "次")
+    canvas = find("canvas", "グラフ画面")
+    check_runs_told_where_the_focus_is(pyatspi, listener, find, canvas)
 
-    def sentence_heard(sentence, since):
-        heard = listener.descriptions[since:]
-        return (("canvas", "グラフ画面", sentence) in heard
-                and ("push button", "次", sentence) in heard)
-
-    # F2 tells where things stand: at the start, both walkers at the school.
-    start = "0.0分：Ｐさん 0 m、Ｑさん 0 m、差 0 m"
-    mark = len(listener.descriptions)
-    subprocess.run(["xdotool", "key", "F2"], check=True)
-    wait_for(lambda: sentence_heard(start, mark), "the sentence at F2")
-    check(canvas.description == start, "after F2 the graph area says %r" % canvas.description)
-
+    # The side panel's table after a whole run of both walkers at speed 0.
     field = find("text", "表示速度")
     field.queryEditableText().setTextContents("0")
     wait_for(lambda: field.queryText().getText(0, -1) == "0", "the speed 0 in the speed box")
-
-    # An automatic run of both walkers says nothing until its end, then where they arrived.
-    arrived = "50.0分：Ｐさん 3200 m、Ｑさん 3200 m、差 0 m"
-    mark = len(listener.descriptions)
     press(find("push button", "Ｐさん・Ｑさん（自動）"))
-    wait_for(lambda: sentence_heard(arrived, mark), "the sentence at the end of the automatic run")
-    settle(canvas)
-    spoken = [text for _, _, text in listener.descriptions[mark:] if text]
-    check(spoken == [arrived, arrived],
-          "the automatic run said %r, not only its end once on each object" % spoken)
-    check(canvas.description == arrived and next_button.description == arrived,
-          "after the automatic run: %r and %r" % (canvas.description, next_button.description))
+    wait_for(lambda: canvas.description.startswith("50.0分"), "the end of the automatic run")
     # The tree's root, the program itself, which the panel's controls join when it opens.
     check_table_of_values(pyatspi, nodes[0][0], find)
-
-    # A manual run of both walkers at speed 0, with the value boxes of the graph area written at
-    # every step: the first wait is at 5.0.
-    for name in ("時間の値", "２人の差の値"):
-        switch = find("check box", name)
-        act(switch, "Toggle")
-        wait_for(lambda: "checked" in states_of(pyatspi, switch), "the switch %s ticked" % name)
-    first = "5.0分：Ｐさん 400 m、Ｑさん 320 m、差 80 m"
-    second = "10.0分：Ｐさん 800 m、Ｑさん 640 m、差 160 m"
-    mark = len(listener.descriptions)
-    press(find("push button", "Ｐさん・Ｑさん（手動）"))
-    wait_for(lambda: sentence_heard(first, mark), "the sentence at the first pause")
-    check(canvas.description == first and next_button.description == first,
-          "at the first pause: %r and %r" % (canvas.description, next_button.description))
-    check("sensitive" in states_of(pyatspi, next_button), "次 is not enabled at the first pause")
-    settle(canvas)
-    mark = len(listener.descriptions)
-    text_mark = len(listener.text_changes)
-    press(next_button)
-    wait_for(lambda: sentence_heard(second, mark), "the sentence at the second pause")
-    settle(canvas)
-    # The boxes the steps write into, none of which has the focus, say nothing either.
-    written = listener.text_changes[text_mark:]
-    check(written == [], "between two pauses %d text changes were announced, from %s"
-          % (len(written), sorted(set(written))))
-    between = listener.descriptions[mark:]
-    check(between == [("canvas", "グラフ画面", second), ("push button", "次", second)],
-          "between two pauses the description changed as %r, not once on each object" % between)
 
     # Quitting ends the program at once, as in every state.
     press(find("push button", "終了"))
@@ -228,6 +181,119 @@ def run_checks(pyatspi, session):
     except subprocess.TimeoutExpired:
         status = None
     check(status == 0, "終了 ended the program with status %r" % status)
+
+
+def said_since(listener, mark, graph_area=True):
+    """What was told, (role, name, text) with words, since `mark`; without the graph area's own
+    description, which follows what it shows whether or not it has the focus, when asked."""
+    return [said for said in listener.descriptions[mark:]
+            if said[2] and (graph_area or said[:2] != ("canvas", "グラフ画面"))]
+
+
+def key(name):
+    subprocess.run(["xdotool", "key", name], check=True)
+
+
+def check_runs_told_where_the_focus_is(pyatspi, listener, find, canvas):
+    # F2 tells where things stand on the control with the focus, here the speed box: at the
+    # start, both walkers at the school.
+    start = "0.0分：Ｐさん 0 m、Ｑさん 0 m、差 0 m"
+    mark = len(listener.descriptions)
+    key("F2")
+    wait_for(lambda: ("combo box", "表示速度", start) in listener.descriptions[mark:],
+             "the sentence at F2 on the speed box")
+    check(canvas.description == start, "after F2 the graph area says %r" % canvas.description)
+    # Its own description comes back when the focus leaves it.
+    focus_by_tab(listener, "push button", "初期画面")
+    check(find("combo box", "表示速度").description == "ミリ秒、各ステップの待ち時間",
+          "the speed box left says %r" % find("combo box", "表示速度").description)
+
+    field = find("text", "表示速度")
+    field.queryEditableText().setTextContents("0")
+    wait_for(lambda: field.queryText().getText(0, -1) == "0", "the speed 0 in the speed box")
+
+    # Each automatic run, pressed with Space: its name, then nothing until its end, told on its
+    # button; the graph area keeps the sentence of where the walkers arrived.
+    for name, told, arrived in [
+            ("Ｐさん（自動）", "Ｐさんの自動表示", "50.0分：Ｐさん 3200 m"),
+            ("Ｐさん・Ｑさん（自動）", "Ｐさん・Ｑさんの自動表示",
+             "50.0分：Ｐさん 3200 m、Ｑさん 3200 m、差 0 m")]:
+        focus_by_tab(listener, "push button", name)
+        mark = len(listener.descriptions)
+        key("space")
+        wait_for(lambda: canvas.description == arrived, "the end of %s" % name)
+        settle(canvas)
+        spoken = [said for said in said_since(listener, mark) if said[:2] == ("push button", name)]
+        check(spoken == [("push button", name, told), ("push button", name, arrived + "。おわり")],
+              "%s told %r, not its name and its end" % (name, spoken))
+
+    # The instant graph of Q (the walker ticked under it) tells what it drew, and keeps it in
+    # the graph area; 初期画面 says so and empties it.
+    drawn = "グラフ表示：Ｑさん 50.0分で3200 m"
+    focus_by_tab(listener, "push button", "グラフ表示")
+    mark = len(listener.descriptions)
+    key("space")
+    wait_for(lambda: ("push button", "グラフ表示", drawn) in listener.descriptions[mark:],
+             "what the instant graph drew, told on its button")
+    check(canvas.description == drawn, "after グラフ表示 the graph area says %r" % canvas.description)
+    focus_by_tab(listener, "push button", "初期画面")
+    mark = len(listener.descriptions)
+    key("space")
+    wait_for(lambda: ("push button", "初期画面", "初期画面") in listener.descriptions[mark:],
+             "初期画面 told on its button")
+    check(canvas.description == "", "after 初期画面 the graph area says %r" % canvas.description)
+
+    for name in ("時間の値", "２人の差の値"):
+        switch = find("check box", name)
+        act(switch, "Toggle")
+        wait_for(lambda: "checked" in states_of(pyatspi, switch), "the switch %s ticked" % name)
+    # Each manual run, at speed 0 with the value boxes of the graph area written at every step:
+    # its name on its button, then the focus on 次, where the first wait (at 5.0) and the next
+    # are heard; nothing else between them. P alone goes on to its end, told where the focus
+    # goes when 次 greys; both walkers are stopped with Esc, told once.
+    for name, told, waits, last in [
+            ("Ｐさん（手動）", "Ｐさんの手動表示",
+             ["5.0分：Ｐさん 400 m", "10.0分：Ｐさん 800 m", "15.0分：Ｐさん 1200 m",
+              "20.0分：Ｐさん 1600 m", "25.0分：Ｐさん 1600 m", "30.0分：Ｐさん 1920 m",
+              "35.0分：Ｐさん 2240 m", "40.0分：Ｐさん 2560 m", "45.0分：Ｐさん 2880 m"],
+             "50.0分：Ｐさん 3200 m。おわり"),
+            ("Ｐさん・Ｑさん（手動）", "Ｐさん・Ｑさんの手動表示",
+             ["5.0分：Ｐさん 400 m、Ｑさん 320 m、差 80 m",
+              "10.0分：Ｐさん 800 m、Ｑさん 640 m、差 160 m"],
+             "止めました。10.0分：Ｐさん 800 m、Ｑさん 640 m、差 160 m")]:
+        focus_by_tab(listener, "push button", name)
+        mark, focus_mark = len(listener.descriptions), len(listener.focus)
+        key("space")
+        wait_for(lambda: ("push button", "次", waits[0]) in listener.descriptions[mark:],
+                 "the first wait of %s told on 次" % name)
+        settle(canvas)
+        check(listener.focus[focus_mark:] == [("push button", "次")],
+              "at the first wait of %s the focus went %r" % (name, listener.focus[focus_mark:]))
+        told_first = said_since(listener, mark, graph_area=False)
+        check(told_first == [("push button", name, told), ("push button", "次", waits[0])],
+              "%s told %r before its first wait" % (name, told_first))
+        for wait in waits[1:]:
+            mark, text_mark = len(listener.descriptions), len(listener.text_changes)
+            key("space")
+            wait_for(lambda: ("push button", "次", wait) in listener.descriptions[mark:],
+                     "the wait %r told on 次" % wait)
+            settle(canvas)
+            # The boxes the steps write into, none of which has the focus, say nothing either.
+            written = listener.text_changes[text_mark:]
+            check(written == [], "between two waits %d text changes were announced, from %s"
+                  % (len(written), sorted(set(written))))
+            between = said_since(listener, mark, graph_area=False)
+            check(between == [("push button", "次", wait)],
+                  "between two waits %r was told" % between)
+        mark, focus_mark = len(listener.descriptions), len(listener.focus)
+        key("space" if last.endswith("おわり") else "Escape")
+        wait_for(lambda: ("canvas", "グラフ画面", last) in listener.descriptions[mark:],
+                 "the end of %s told in the graph area" % name)
+        settle(canvas)
+        check(said_since(listener, mark) == [("canvas", "グラフ画面", last)],
+              "%s ended telling %r, not once %r" % (name, said_since(listener, mark), last))
+        check(listener.focus[focus_mark:] == [("canvas", "グラフ画面")],
+              "as %s ended the focus went %r" % (name, listener.focus[focus_mark:]))
 
 
 def check_tree(pyatspi, nodes):
