@@ -12,7 +12,40 @@
 #include <QSaveFile>
 #include <QStandardPaths>
 
+namespace {
+
+#if !defined(Q_OS_WASM)
+// Qt writes a file dialog's settings (the folders visited, the view) to the user's configuration
+// whenever one is destroyed. The program's one save dialog is made on the first save and never
+// destroyed: the program writes nothing but the pictures asked for, also when it unwinds at the
+// end. A pointer held here keeps it reachable to the end of the process.
+QFileDialog *keptDialog() {
+    static QFileDialog *const dialog = [] {
+        auto *made = new QFileDialog(nullptr, QStringLiteral("グラフを画像として保存"), QString(),
+                                     QStringLiteral("PNG 画像 (*.png)"));
+        made->setObjectName(QStringLiteral("saveDialog"));
+        made->setAcceptMode(QFileDialog::AcceptSave);
+        made->setFileMode(QFileDialog::AnyFile);
+        made->setDefaultSuffix(QStringLiteral("png"));
+        // Qt's own question before replacing a file waits in a loop of its own: the lesson asks.
+        made->setOption(QFileDialog::DontConfirmOverwrite);
+        return made;
+    }();
+    return dialog;
+}
+#endif
+
+} // namespace
+
 BoardSaver::BoardSaver(Form1 &form, QObject *parent) : QObject(parent), form_(form) {}
+
+BoardSaver::~BoardSaver() {
+    // Taken back from the window before the window and its children go.
+    if (dialog_) {
+        dialog_->hide();
+        dialog_->setParent(nullptr, dialog_->windowFlags());
+    }
+}
 
 QImage BoardSaver::picture(Form1 &form) {
     return form.graph()->grab().toImage();
@@ -39,14 +72,9 @@ void BoardSaver::save() {
             folder_ = QDir::homePath();
     }
     if (!dialog_) {
-        dialog_ = new QFileDialog(&form_, QStringLiteral("グラフを画像として保存"), folder_,
-                                  QStringLiteral("PNG 画像 (*.png)"));
-        dialog_->setObjectName(QStringLiteral("saveDialog"));
-        dialog_->setAcceptMode(QFileDialog::AcceptSave);
-        dialog_->setFileMode(QFileDialog::AnyFile);
-        dialog_->setDefaultSuffix(QStringLiteral("png"));
-        // Qt's own question before replacing a file waits in a loop of its own: the lesson asks.
-        dialog_->setOption(QFileDialog::DontConfirmOverwrite);
+        dialog_ = keptDialog();
+        // Lent to this window while the lesson lasts, so that it opens over it.
+        dialog_->setParent(&form_, dialog_->windowFlags());
         // A cancel closes the dialog and nothing else happens.
         connect(dialog_, &QFileDialog::fileSelected, this, [this](const QString &path) {
             if (path.isEmpty())

@@ -17,6 +17,7 @@ class BoardSaver : public QObject {
     Q_OBJECT
 public:
     explicit BoardSaver(Form1 &form, QObject *parent = nullptr);
+    ~BoardSaver() override;
 
     // The graph area as it shows, at the screen's resolution and the lesson's scale.
     static QImage picture(Form1 &form);
@@ -38,8 +39,7 @@ private:
 
     Form1 &form_;
     QString folder_; // where the last picture went, offered again
-    // One dialog for every save, kept until the program ends: Qt writes its dialogs' settings
-    // (the folders visited) to the user's configuration when a file dialog is destroyed, and
-    // the lesson ends without destroying anything (`quitNow`), so no such file is written.
+    // The program's one save dialog, lent to this window: Qt writes a file dialog's settings (the
+    // folders visited) to the user's configuration when it is destroyed, so it never is.
     QPointer<QFileDialog> dialog_;
 };

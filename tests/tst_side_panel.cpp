@@ -139,11 +139,16 @@ private slots:
         for (QPushButton *button : panel.findChildren<QPushButton *>())
             if (button->text() == QStringLiteral("保存"))
                 save = button;
-        const QList<QWidget *> expected = {
-            f.Check7[1],        lesson->sidePanel().button(), panel.predictSwitch,
-            panel.values,       panel.allFormulasSwitch,      save,
-            panel.time->back,   panel.time->slider,           panel.time->forward,
-            f.end};
+        const QList<QWidget *> expected = {f.Check7[1],
+                                           lesson->sidePanel().button(),
+                                           panel.predictSwitch,
+                                           panel.values,
+                                           panel.allFormulasSwitch,
+                                           save,
+                                           panel.time->back,
+                                           panel.time->slider,
+                                           panel.time->forward,
+                                           f.end};
         for (QWidget *next : expected) {
             QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
             QCOMPARE(QApplication::focusWidget(), next);
@@ -434,8 +439,7 @@ private slots:
                      qPrintable(child->objectName() + child->accessibleName()));
             for (QWidget *other : std::as_const(controls))
                 QVERIFY2(!other->geometry().intersects(child->geometry()),
-                         qPrintable(spokenName(other) + QStringLiteral(" / ") +
-                                    spokenName(child)));
+                         qPrintable(spokenName(other) + QStringLiteral(" / ") + spokenName(child)));
             controls << child;
         }
         ValueTable &table = *panel.values;

@@ -448,20 +448,20 @@ private slots:
         QCOMPARE(QImage(path).size(), BoardSaver::picture(l.form).size());
     }
 
-    // Saving writes the picture and nothing else while the lesson runs: Qt's file dialog keeps
-    // the folders it visited in the user's configuration when it is destroyed, and the lesson's
-    // one dialog lives until the program ends (which destroys nothing).
+    // Saving writes the picture and nothing else, while the lesson runs and once it has ended:
+    // Qt's file dialog keeps the folders it visited in the user's configuration when it is
+    // destroyed, and the program's one save dialog never is.
     void savingWritesNoSettings() {
         const QString settings =
             QStandardPaths::writableLocation(QStandardPaths::GenericConfigLocation) +
             QStringLiteral("/QtProject.conf");
         QFile::remove(settings);
-        Lessons l;
         QTemporaryDir folder;
+        auto l = std::make_unique<Lessons>();
         // Saved, cancelled, then saved again under the same name, replacing the picture.
         for (bool accept : {true, false, true}) {
-            l.lesson.saver().save();
-            auto *dialog = l.form.findChild<QFileDialog *>(QStringLiteral("saveDialog"));
+            l->lesson.saver().save();
+            auto *dialog = l->form.findChild<QFileDialog *>(QStringLiteral("saveDialog"));
             QVERIFY(dialog && dialog->isVisible());
             dialog->setDirectory(folder.path());
             if (accept)
@@ -471,15 +471,25 @@ private slots:
             QCoreApplication::processEvents();
         }
         // The question was opened, not waited in: the test answers it.
-        auto *replace = l.form.findChild<QMessageBox *>(QStringLiteral("replaceQuestion"));
+        auto *replace = l->form.findChild<QMessageBox *>(QStringLiteral("replaceQuestion"));
         QVERIFY(replace && replace->isVisible());
         const QString saved = folder.filePath(QDir(folder.path()).entryList(QDir::Files).value(0));
         QFile::resize(saved, 0);
         replace->button(QMessageBox::Yes)->click();
         QVERIFY(QFileInfo(saved).size() > 0);
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-        QCOMPARE(l.form.findChildren<QFileDialog *>().size(), 1);
+        QCOMPARE(l->form.findChildren<QFileDialog *>().size(), 1);
         QVERIFY(!QFileInfo::exists(settings));
+        // The lesson ends with its dialog open, and the next one saves through it again.
+        l->lesson.saver().save();
+        l.reset();
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        QVERIFY(!QFileInfo::exists(settings));
+        Lessons next;
+        next.lesson.saver().save();
+        auto *dialog = next.form.findChild<QFileDialog *>(QStringLiteral("saveDialog"));
+        QVERIFY(dialog && dialog->isVisible());
+        dialog->reject();
         QCOMPARE(QDir(folder.path()).entryList(QDir::Files).size(), 1);
     }
 
