@@ -8,9 +8,9 @@ class FaceButton;
 class InkHistory;
 class SidePanel;
 
-// The pen's buttons for a finger at the foot of the side panel: 元に戻す (undo), やり直し (redo),
-// each greyed while there is nothing to take back or do again, and 保存 (save). They are placed
-// and scaled with the panel, in its designed pixels.
+// The pen's buttons for a finger in the side panel, above the story's time: 元に戻す (undo),
+// やり直し (redo), each greyed while there is nothing to take back or do again, and 保存 (save).
+// They are placed and scaled with the panel, in its designed pixels.
 class PanelPenButtons : public QObject {
     Q_OBJECT
 public:
