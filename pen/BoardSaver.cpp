@@ -6,15 +6,24 @@
 #include <QAbstractButton>
 #include <QBuffer>
 #include <QDir>
-#include <QFileDialog>
 #include <QFileInfo>
 #include <QMessageBox>
 #include <QSaveFile>
 #include <QStandardPaths>
+#if QT_CONFIG(filedialog)
+#include <QFileDialog>
+#else
+// A Qt without its own file dialog (the Windows build's, cut down) still has the system's.
+#include <QUrl>
+#include <QWindow>
+#include <private/qguiapplication_p.h>
+#include <qpa/qplatformdialoghelper.h>
+#include <qpa/qplatformtheme.h>
+#endif
 
 namespace {
 
-#if !defined(Q_OS_WASM)
+#if QT_CONFIG(filedialog) && !defined(Q_OS_WASM)
 // Qt writes a file dialog's settings (the folders visited, the view) to the user's configuration
 // whenever one is destroyed. The program's one save dialog is made on the first save and never
 // destroyed: the program writes nothing but the pictures asked for, also when it unwinds at the
@@ -40,11 +49,16 @@ QFileDialog *keptDialog() {
 BoardSaver::BoardSaver(Form1 &form, QObject *parent) : QObject(parent), form_(form) {}
 
 BoardSaver::~BoardSaver() {
+#if QT_CONFIG(filedialog)
     // Taken back from the window before the window and its children go.
     if (dialog_) {
         dialog_->hide();
         dialog_->setParent(nullptr, dialog_->windowFlags());
     }
+#else
+    if (systemDialog_)
+        systemDialog_->hide();
+#endif
 }
 
 QImage BoardSaver::picture(Form1 &form) {
@@ -71,6 +85,7 @@ void BoardSaver::save() {
         if (folder_.isEmpty() || !QDir(folder_).exists())
             folder_ = QDir::homePath();
     }
+#if QT_CONFIG(filedialog)
     if (!dialog_) {
         dialog_ = keptDialog();
         // Lent to this window while the lesson lasts, so that it opens over it.
@@ -92,8 +107,47 @@ void BoardSaver::save() {
     dialog_->setDirectory(folder_);
     dialog_->selectFile(QDir(folder_).filePath(name));
     dialog_->open();
+#else
+    openSystemDialog(QDir(folder_).filePath(name));
+#endif
 #endif
 }
+
+#if !QT_CONFIG(filedialog)
+void BoardSaver::openSystemDialog(const QString &offered) {
+    if (!systemDialog_) {
+        QPlatformTheme *theme = QGuiApplicationPrivate::platformTheme();
+        systemDialog_ = theme ? static_cast<QPlatformFileDialogHelper *>(
+                                    theme->createPlatformDialogHelper(QPlatformTheme::FileDialog))
+                              : nullptr;
+        if (!systemDialog_) {
+            tellFailure(QStringLiteral("保存する場所を選ぶ画面を開けませんでした。"));
+            return;
+        }
+        systemDialog_->setParent(this);
+        QSharedPointer<QFileDialogOptions> options = QFileDialogOptions::create();
+        options->setWindowTitle(QStringLiteral("グラフを画像として保存"));
+        options->setAcceptMode(QFileDialogOptions::AcceptSave);
+        options->setFileMode(QFileDialogOptions::AnyFile);
+        options->setNameFilters({QStringLiteral("PNG 画像 (*.png)")});
+        options->setDefaultSuffix(QStringLiteral("png"));
+        systemDialog_->setOptions(options);
+        // The system's dialog asks before replacing a file, in a thread of its own.
+        connect(systemDialog_, &QPlatformDialogHelper::accept, this, [this] {
+            const QList<QUrl> chosen = systemDialog_->selectedFiles();
+            if (!chosen.isEmpty() && chosen.first().isLocalFile())
+                saveTo(chosen.first().toLocalFile());
+        });
+    }
+    const QSharedPointer<QFileDialogOptions> options = systemDialog_->options();
+    options->setInitialDirectory(QUrl::fromLocalFile(folder_));
+    options->setInitiallySelectedFiles({QUrl::fromLocalFile(offered)});
+    systemDialog_->setDirectory(QUrl::fromLocalFile(folder_));
+    systemDialog_->selectFile(QUrl::fromLocalFile(offered));
+    if (!systemDialog_->show(Qt::Dialog, Qt::WindowModal, form_.windowHandle()))
+        tellFailure(QStringLiteral("保存する場所を選ぶ画面を開けませんでした。"));
+}
+#endif
 
 void BoardSaver::askToReplace(const QString &path) {
     auto *box = new QMessageBox(QMessageBox::Question, QStringLiteral("グラフを画像として保存"),
@@ -121,17 +175,19 @@ bool BoardSaver::saveTo(const QString &path) {
         emit saved(path);
         return true;
     }
-    auto *box =
-        new QMessageBox(QMessageBox::Warning, QStringLiteral("保存できませんでした"),
-                        QStringLiteral("グラフを「%1」に保存できませんでした。\n"
-                                       "そのフォルダーには書き込めないか、ディスクがいっぱいです。"
-                                       "別の場所を選んで、もう一度保存してください。\n"
-                                       "書き込みはそのまま残っています。")
-                            .arg(QDir::toNativeSeparators(path)),
-                        QMessageBox::Ok, &form_);
+    tellFailure(QStringLiteral("グラフを「%1」に保存できませんでした。\n"
+                               "そのフォルダーには書き込めないか、ディスクがいっぱいです。"
+                               "別の場所を選んで、もう一度保存してください。")
+                    .arg(QDir::toNativeSeparators(path)));
+    emit failed(path);
+    return false;
+}
+
+void BoardSaver::tellFailure(const QString &why) {
+    auto *box = new QMessageBox(QMessageBox::Warning, QStringLiteral("保存できませんでした"),
+                                why + QStringLiteral("\n書き込みはそのまま残っています。"),
+                                QMessageBox::Ok, &form_);
     box->setObjectName(QStringLiteral("saveFailed"));
     box->setAttribute(Qt::WA_DeleteOnClose);
     box->open();
-    emit failed(path);
-    return false;
 }

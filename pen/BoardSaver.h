@@ -5,9 +5,11 @@
 #include <QObject>
 #include <QPointer>
 #include <QString>
+#include <QtWidgets/qtwidgetsglobal.h>
 
 class Form1;
 class QFileDialog;
+class QPlatformFileDialogHelper;
 
 // Saves the graph area with the teacher's writing as a PNG picture, the same picture Ctrl+C
 // copies: through the platform's save dialog, opened without waiting in it; in the browser the
@@ -36,10 +38,20 @@ signals:
 private:
     // Asks before a picture replaces a file of that name.
     void askToReplace(const QString &path);
+    // Says why nothing was saved, and that the writing is still there.
+    void tellFailure(const QString &why);
+#if !QT_CONFIG(filedialog)
+    void openSystemDialog(const QString &offered);
+#endif
 
     Form1 &form_;
     QString folder_; // where the last picture went, offered again
+#if QT_CONFIG(filedialog)
     // The program's one save dialog, lent to this window: Qt writes a file dialog's settings (the
     // folders visited) to the user's configuration when it is destroyed, so it never is.
     QPointer<QFileDialog> dialog_;
+#else
+    // The system's own save dialog, where Qt has none of its own.
+    QPlatformFileDialogHelper *systemDialog_ = nullptr;
+#endif
 };

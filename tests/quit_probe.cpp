@@ -1,7 +1,8 @@
 // A real process of the lesson for the quit test: it opens the window, then ends it the way its
 // argument names, optionally while runs are nested in one another and a manual run pauses, or
-// once the board has been saved through the save dialog into FOLDER, or with that dialog open.
-//   quit_probe end|close [nested | save FOLDER | dialog FOLDER]
+// once the board has been saved through the save dialog into the folder it offers, or with that
+// dialog open.
+//   quit_probe end|close [nested | save | dialog]
 // It prints "unwound" once the lesson's destructors have run after the event loop returned,
 // and exits with the loop's status; 3 means it was still alive after 5 s.
 
@@ -13,7 +14,7 @@
 
 #include <QApplication>
 #include <QComboBox>
-#include <QFileDialog>
+#include <QDialog>
 #include <QTimer>
 
 #include <cstdio>
@@ -37,9 +38,8 @@ int main(int argc, char *argv[]) {
     const QStringList args = app.arguments();
     const bool viaClose = args.size() > 1 && args[1] == QLatin1String("close");
     const bool nested = args.size() > 2 && args[2] == QLatin1String("nested");
-    const bool saving = args.size() > 3 && args[2] == QLatin1String("save");
-    const QString saveFolder =
-        saving || (args.size() > 3 && args[2] == QLatin1String("dialog")) ? args[3] : QString();
+    const bool saving = args.size() > 2 && args[2] == QLatin1String("save");
+    const bool dialogOpen = args.size() > 2 && args[2] == QLatin1String("dialog");
     QTimer::singleShot(5000, [] { std::_Exit(3); });
 
     Unwinding unwinding;
@@ -72,17 +72,16 @@ int main(int argc, char *argv[]) {
                     std::_Exit(5);
                 finish();
             });
-        } else if (!saveFolder.isEmpty()) {
+        } else if (saving || dialogOpen) {
             // Saved under the name offered, as a teacher who presses 保存 in the dialog does,
             // or left open.
             QTimer::singleShot(20, &form, [&] {
                 lesson.saver().save();
-                auto *dialog = form.findChild<QFileDialog *>(QStringLiteral("saveDialog"));
+                auto *dialog = form.findChild<QDialog *>(QStringLiteral("saveDialog"));
                 if (!dialog || !dialog->isVisible())
                     std::_Exit(6);
-                dialog->setDirectory(saveFolder);
                 if (saving)
-                    static_cast<QDialog *>(dialog)->accept();
+                    dialog->accept();
             });
             QTimer::singleShot(200, &form, finish);
         } else {

@@ -25,7 +25,8 @@ private slots:
         QTemporaryDir home;
         QVERIFY(home.isValid());
         const QString config = home.filePath(QStringLiteral("config"));
-        const QString folder = home.filePath(QStringLiteral("pictures"));
+        // The pictures folder, which the save dialog offers.
+        const QString folder = home.filePath(QStringLiteral("Pictures"));
         QVERIFY(QDir().mkpath(folder));
         // The probe inherits the test's environment, its platform plugin included, with a home
         // and a configuration folder of its own.
@@ -34,7 +35,7 @@ private slots:
         environment.insert(QStringLiteral("XDG_CONFIG_HOME"), config);
         QProcess probe;
         probe.setProcessEnvironment(environment);
-        probe.start(QStringLiteral(QUIT_PROBE), arguments << folder);
+        probe.start(QStringLiteral(QUIT_PROBE), arguments);
         QVERIFY(probe.waitForStarted());
         QVERIFY2(probe.waitForFinished(15000), "the program kept running");
         QCOMPARE(probe.exitStatus(), QProcess::NormalExit);
