@@ -1,9 +1,12 @@
 #include "ClassroomKeys.h"
 
+#include "BoardSaver.h"
 #include "DesignedWindowSize.h"
 #include "FaceButton.h"
 #include "Form1.h"
 #include "GraphCanvas.h"
+#include "InkHistory.h"
+#include "LessonScale.h"
 #include "Runs.h"
 #include "StoryTime.h"
 #include "TextBox.h"
@@ -47,6 +50,19 @@ private:
 };
 
 namespace {
+
+const QKeySequence undoKey(Qt::CTRL | Qt::Key_Z);
+const QKeySequence redoKeys[] = {QKeySequence(Qt::CTRL | Qt::Key_Y),
+                                 QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_Z)};
+
+// 1: undo, -1: redo, 0: neither.
+int undoOrRedo(const QKeyEvent &key) {
+    const QKeySequence pressed(key.keyCombination());
+    if (pressed == undoKey)
+        return 1;
+    return pressed == redoKeys[0] || pressed == redoKeys[1] ? -1 : 0;
+}
+
 // In a web page the window is the whole page and has no other size: F11 and Ctrl+0 are the
 // browser's own (its full screen and its zoom), and Esc never shrinks the lesson into a frame.
 #ifdef Q_OS_WASM
@@ -56,8 +72,10 @@ constexpr bool windowIsItsOwn = true;
 #endif
 } // namespace
 
-ClassroomKeys::ClassroomKeys(Form1 &form, Runs &runs, DesignedWindowSize &windowSize)
-    : form_(form), runs_(runs), windowSize_(windowSize), popupEscape_(new PopupEscape(this)) {
+ClassroomKeys::ClassroomKeys(Form1 &form, Runs &runs, DesignedWindowSize &windowSize,
+                             InkHistory &ink, [[maybe_unused]] BoardSaver &saver)
+    : form_(form), runs_(runs), windowSize_(windowSize), ink_(ink),
+      popupEscape_(new PopupEscape(this)) {
     QCoreApplication::instance()->installEventFilter(popupEscape_);
     // Window-wide, so the keys work whichever control has the focus.
     auto *next = new QShortcut(QKeySequence(Qt::Key_PageDown), &form);
@@ -72,9 +90,17 @@ ClassroomKeys::ClassroomKeys(Form1 &form, Runs &runs, DesignedWindowSize &window
         auto *designed = new QShortcut(QKeySequence(Qt::CTRL | Qt::Key_0), &form);
         connect(designed, &QShortcut::activated, this, &ClassroomKeys::designedSize);
     }
+    // Undo and redo are not window shortcuts: a text field's own undo and redo (and its menu,
+    // which shows their keys only while no shortcut holds them) stay the field's. They are taken
+    // where a key that no control used arrives, at the window.
+    form.installEventFilter(this);
+#if !defined(Q_OS_WASM)
+    // In the browser Ctrl+S saves the page; there the panel's 保存 downloads the picture.
+    auto *save = new QShortcut(QKeySequence(Qt::CTRL | Qt::Key_S), &form);
+    connect(save, &QShortcut::activated, &saver, &BoardSaver::save);
+#endif
 
-    for (QPushButton *button : form.findChildren<QPushButton *>())
-        button->installEventFilter(this);
+    watchButtons(&form);
     // The speed box hands its keys to its field itself, so both are watched.
     for (QWidget *box : std::initializer_list<QWidget *>{form.Text1, form.Text2, form.Text3,
                                                          form.Combo1, form.Combo1->lineEdit()})
@@ -91,6 +117,20 @@ QLineEdit *ClassroomKeys::textField(QObject *watched) const {
 }
 
 bool ClassroomKeys::eventFilter(QObject *watched, QEvent *event) {
+    if (watched == &form_) {
+        if (event->type() != QEvent::KeyPress)
+            return false;
+        // A text field passes on a key it has no use for (Ctrl+Y where its redo is
+        // Ctrl+Shift+Z): the writing is not undone from inside a field either way.
+        const int step = undoOrRedo(*static_cast<QKeyEvent *>(event));
+        if (step == 0 || textField(QApplication::focusWidget()))
+            return false;
+        if (step > 0)
+            ink_.undo();
+        else
+            ink_.redo();
+        return true;
+    }
     if (QLineEdit *field = textField(watched)) {
         switch (event->type()) {
         case QEvent::ShortcutOverride:
@@ -132,6 +172,11 @@ bool ClassroomKeys::eventFilter(QObject *watched, QEvent *event) {
         }
     }
     return false;
+}
+
+void ClassroomKeys::watchButtons(QWidget *host) {
+    for (QPushButton *button : host->findChildren<QPushButton *>())
+        button->installEventFilter(this);
 }
 
 bool ClassroomKeys::escape() {
@@ -231,5 +276,5 @@ void ClassroomKeys::keepArrowsIn(QWidget *control) {
 void ClassroomKeys::copyGraph() {
     // Grabbed at the screen's resolution and the lesson's scale, so the picture is as sharp and
     // as large as the window shows it.
-    QGuiApplication::clipboard()->setImage(form_.graph()->grab().toImage());
+    QGuiApplication::clipboard()->setImage(BoardSaver::picture(form_));
 }

@@ -3,8 +3,10 @@
 #include <QObject>
 #include <QPointer>
 
+class BoardSaver;
 class DesignedWindowSize;
 class Form1;
+class InkHistory;
 class QLineEdit;
 class QWidget;
 class Runs;
@@ -14,6 +16,9 @@ class StoryTime;
 // - PageDown, which a presenter remote sends, presses "次" while it is enabled;
 // - Ctrl+C copies the graph area with the teacher's writing as a picture, for a worksheet; in a
 //   text box or the speed box with text selected it copies that text instead;
+// - Ctrl+Z undoes the last stroke or wipe of the pen, Ctrl+Y and Ctrl+Shift+Z redo it; in a text
+//   box or the speed box they are the field's own undo and redo;
+// - Ctrl+S saves the graph area as a picture (not in the browser, whose own key it is);
 // - Enter and Return press the push button that has the focus, as Space does;
 // - Esc ends every run in progress where it stands; while an input method is composing text it
 //   only cancels the composition, and while a list or menu is open it only closes it; with no
@@ -27,10 +32,13 @@ class StoryTime;
 class ClassroomKeys : public QObject {
     Q_OBJECT
 public:
-    ClassroomKeys(Form1 &form, Runs &runs, DesignedWindowSize &windowSize);
+    ClassroomKeys(Form1 &form, Runs &runs, DesignedWindowSize &windowSize, InkHistory &ink,
+                  BoardSaver &saver);
 
     // What Esc does; true when it ended runs or a composition, or left the full screen.
     bool escape();
+    // Enter and Return press the push buttons in `host` too (controls made after the window).
+    void watchButtons(QWidget *host);
 
     // The keys that move through the story's time: ← and PageUp to the mark before, → to the
     // mark after (and PageDown, where "次" cannot be pressed), Home and End to 0.0 and 50.0.
@@ -54,6 +62,7 @@ private:
     Form1 &form_;
     Runs &runs_;
     DesignedWindowSize &windowSize_;
+    InkHistory &ink_;
     StoryTime *time_ = nullptr;
     class ArrowsStay;
     ArrowsStay *arrowsStay_ = nullptr;

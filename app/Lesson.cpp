@@ -1,5 +1,6 @@
 #include "Lesson.h"
 
+#include "BoardSaver.h"
 #include "ClassroomKeys.h"
 #include "DesignedWindowSize.h"
 #include "DrawAxes.h"
@@ -8,11 +9,13 @@
 #include "GraphCanvas.h"
 #include "HeapTrimmer.h"
 #include "InitialScreen.h"
+#include "PanelPenButtons.h"
 #include "Pen.h"
 #include "QtEventSeam.h"
 #include "Runs.h"
 #include "SidePanel.h"
 #include "SidePanelControl.h"
+#include "SpokenInkSteps.h"
 #include "StoryTime.h"
 #include "Switches.h"
 #include "TimeControls.h"
@@ -49,12 +52,18 @@ Lesson::Lesson(EventSeam *seam)
     pen_ = std::make_unique<Pen>(f);
     InitialScreen(f);
     windowSize_ = new DesignedWindowSize(f);
-    keys_ = std::make_unique<ClassroomKeys>(f, *runs_, *windowSize_);
+    saver_ = std::make_unique<BoardSaver>(f);
+    new SpokenInkSteps(pen_->history(), *f.graph());
+    keys_ = std::make_unique<ClassroomKeys>(f, *runs_, *windowSize_, pen_->history(), *saver_);
     storyTime_ = std::make_unique<StoryTime>(f, *runs_);
     keys_->moveThroughTime(*storyTime_);
     sidePanel_ = std::make_unique<SidePanelControl>(f);
     QObject::connect(sidePanel_.get(), &SidePanelControl::panelMade, storyTime_.get(),
-                     [this](SidePanel *panel) { moveThroughTimeWith(*panel->time); });
+                     [this](SidePanel *panel) {
+                         moveThroughTimeWith(*panel->time);
+                         new PanelPenButtons(*panel, pen_->history(), *saver_);
+                         keys_->watchButtons(panel);
+                     });
     // A finger held on the graph area is timed by the runs' clock.
     f.graph()->setClock([this] { return seam_->tickCount(); });
 #if defined(__GLIBC__)

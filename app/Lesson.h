@@ -3,6 +3,7 @@
 #include <functional>
 #include <memory>
 
+class BoardSaver;
 class ClassroomKeys;
 class DesignedWindowSize;
 class EventSeam;
@@ -27,6 +28,8 @@ public:
     Runs &runs() const { return *runs_; }
     ClassroomKeys &keys() const { return *keys_; }
     SidePanelControl &sidePanel() const { return *sidePanel_; }
+    Pen &pen() const { return *pen_; }
+    BoardSaver &saver() const { return *saver_; }
     StoryTime &storyTime() const { return *storyTime_; }
     // The size the window opens at (main asks for it before showing the window) and Ctrl+0
     // gives back.
@@ -46,6 +49,7 @@ private:
     std::unique_ptr<Runs> runs_;
     std::unique_ptr<StoryTime> storyTime_;
     std::unique_ptr<Pen> pen_;
+    std::unique_ptr<BoardSaver> saver_;
     DesignedWindowSize *windowSize_; // the window's child
     std::unique_ptr<ClassroomKeys> keys_;
     std::unique_ptr<SidePanelControl> sidePanel_;

@@ -2,11 +2,14 @@
 // delivered through the window as the platform delivers it, handled by the pen and painted
 // before the next one. Prints the median, 95th percentile and worst move in milliseconds. Also at
 // the full screen of a projector and of a 3840 x 2160 display, and the cost of a change of scale
-// with a board full of writing.
+// with a board full of writing. Then undo: one stroke taken back and redrawn with a thousand on
+// the board, a wipe taken back, and the memory that 200 thick strokes and their history take.
 #include "Form1.h"
 #include "GraphCanvas.h"
+#include "InkHistory.h"
 #include "Lesson.h"
 #include "LessonScale.h"
+#include "Pen.h"
 
 #include <QApplication>
 #include <QPaintEvent>
@@ -14,6 +17,10 @@
 #include <QtTest>
 
 #include <benchmark/benchmark.h>
+
+#if defined(__GLIBC__)
+#include <malloc.h>
+#endif
 
 #include <algorithm>
 #include <chrono>
@@ -174,7 +181,162 @@ void RescaleWithWriting(benchmark::State &state) {
     state.SetLabel("10 000 lines of writing");
 }
 
+// The path's points that lie on the board: nine laps across it.
+constexpr int boardPoints = 1300;
+
+// Strokes of `moves` moves each, written in turn with the pens and erasers across the board,
+// through the window.
+void writeStrokes(Form1 &form, int strokes, int moves, std::initializer_list<int> choices) {
+    QWindow *window = form.windowHandle();
+    const double factor = form.lessonScale().factor;
+    auto inWindow = [&form, factor](QPoint graph) {
+        return form.graph()->mapTo(&form, QPointF(graph) * factor).toPoint();
+    };
+    const std::vector<int> pens(choices);
+    for (int stroke = 0; stroke < strokes; ++stroke) {
+        QTest::mouseClick(form.Option1[pens[std::size_t(stroke) % pens.size()]], Qt::LeftButton);
+        // Spread over the board, so that a stroke undone lies over others.
+        const int from = (stroke * 37) % (boardPoints - moves);
+        QTest::mousePress(window, Qt::LeftButton, {}, inWindow(pathPoint(from)));
+        for (int k = 1; k <= moves; ++k)
+            QTest::mouseMove(window, inWindow(pathPoint(from + k)));
+        QTest::mouseRelease(window, Qt::LeftButton, {}, inWindow(pathPoint(from + moves)));
+    }
+}
+
+// Undo of the last stroke, and its redo, with 1000 strokes of 20 moves on the board: the history
+// steps back, the surface is drawn again where the stroke lay, and the window repaints it.
+// range(0): the client width.
+void UndoStroke(benchmark::State &state) {
+    constexpr int strokes = 1000;
+    Lesson lesson;
+    lesson.quit = [] {};
+    Form1 &form = lesson.form();
+    form.resize(clientOfWidth(int(state.range(0))));
+    form.show();
+    if (!QTest::qWaitForWindowExposed(&form)) {
+        state.SkipWithError("the window never showed");
+        return;
+    }
+    QCoreApplication::processEvents();
+    writeStrokes(form, strokes, 20, {4, 6, 3, 0, 7, 10});
+    InkHistory &history = lesson.pen().history();
+    if (form.graph()->strokeCount() + 1 < strokes) {
+        state.SkipWithError("the writing is not all on the board");
+        return;
+    }
+    QCoreApplication::processEvents();
+    std::vector<double> undos, redos;
+    for (auto _ : state) {
+        auto start = std::chrono::steady_clock::now();
+        history.undo();
+        QCoreApplication::processEvents();
+        std::chrono::duration<double, std::milli> took = std::chrono::steady_clock::now() - start;
+        undos.push_back(took.count());
+        state.SetIterationTime(took.count() / 1000.0);
+        start = std::chrono::steady_clock::now();
+        history.redo();
+        QCoreApplication::processEvents();
+        took = std::chrono::steady_clock::now() - start;
+        redos.push_back(took.count());
+    }
+    state.counters["median_ms_per_undo"] = percentile(undos, 0.5);
+    state.counters["worst_ms_per_undo"] = percentile(undos, 1.0);
+    state.counters["median_ms_per_redo"] = percentile(redos, 0.5);
+    state.SetLabel("1000 strokes on the board");
+}
+
+// A wipe taken back with 1000 strokes of 20 moves: the whole surface drawn again from the data.
+// range(0): the client width.
+void UndoWipe(benchmark::State &state) {
+    Lesson lesson;
+    lesson.quit = [] {};
+    Form1 &form = lesson.form();
+    form.resize(clientOfWidth(int(state.range(0))));
+    form.show();
+    if (!QTest::qWaitForWindowExposed(&form)) {
+        state.SkipWithError("the window never showed");
+        return;
+    }
+    QCoreApplication::processEvents();
+    writeStrokes(form, 1000, 20, {4, 6, 3, 0, 7, 10});
+    InkHistory &history = lesson.pen().history();
+    history.wipe();
+    QCoreApplication::processEvents();
+    std::vector<double> undos;
+    for (auto _ : state) {
+        const auto start = std::chrono::steady_clock::now();
+        history.undo();
+        QCoreApplication::processEvents();
+        const std::chrono::duration<double, std::milli> took =
+            std::chrono::steady_clock::now() - start;
+        undos.push_back(took.count());
+        state.SetIterationTime(took.count() / 1000.0);
+        history.redo();
+        QCoreApplication::processEvents();
+    }
+    state.counters["median_ms_per_undo"] = percentile(undos, 0.5);
+    state.SetLabel("1000 strokes brought back");
+}
+
+double heapInUse() {
+#if defined(__GLIBC__)
+    return double(mallinfo2().uordblks);
+#else
+    return 0;
+#endif
+}
+
+// The heap that 200 thick strokes of 100 moves take, with their undo history; then the same
+// after they are wiped (the wipe keeps them for undo) and again after undoing the wipe.
+void InkMemory(benchmark::State &state) {
+    Lesson lesson;
+    lesson.quit = [] {};
+    Form1 &form = lesson.form();
+    form.show();
+    if (!QTest::qWaitForWindowExposed(&form)) {
+        state.SkipWithError("the window never showed");
+        return;
+    }
+    InkHistory &history = lesson.pen().history();
+    for (auto _ : state) {
+        QCoreApplication::processEvents();
+        const double before = heapInUse();
+        writeStrokes(form, 200, 100, {4, 6, 5});
+        QCoreApplication::processEvents();
+        const double written = heapInUse();
+        history.wipe();
+        const double wiped = heapInUse();
+        history.undo();
+        const double back = heapInUse();
+        state.counters["kib_200_thick_strokes"] = (written - before) / 1024;
+        state.counters["kib_after_wipe"] = (wiped - before) / 1024;
+        state.counters["kib_after_undo"] = (back - before) / 1024;
+        state.counters["undo_steps"] = double(history.undoSteps());
+        state.SetIterationTime(1e-3);
+    }
+    state.SetLabel("200 thick strokes of 100 moves");
+}
+
 } // namespace
+
+BENCHMARK(UndoStroke)
+    ->ArgName("client_width")
+    ->Arg(1024)
+    ->Arg(3840)
+    ->UseManualTime()
+    ->Unit(benchmark::kMillisecond)
+    ->Iterations(50);
+
+BENCHMARK(UndoWipe)
+    ->ArgName("client_width")
+    ->Arg(1024)
+    ->Arg(3840)
+    ->UseManualTime()
+    ->Unit(benchmark::kMillisecond)
+    ->Iterations(10);
+
+BENCHMARK(InkMemory)->UseManualTime()->Iterations(1);
 
 BENCHMARK(PenStroke)
     ->ArgNames({"choice", "pen_down", "client_width"})

@@ -37,7 +37,7 @@ constexpr std::array<Choice, 12> choices = {{
 
 } // namespace
 
-Pen::Pen(Form1 &form) : form_(form) {
+Pen::Pen(Form1 &form) : form_(form), history_(*form.graph()) {
     GraphCanvas *area = form.graph();
     auto relay = [this](
                      void (Pen::*handler)(Qt::MouseButtons, Qt::KeyboardModifiers, float, float)) {
@@ -57,10 +57,13 @@ Pen::Pen(Form1 &form) : form_(form) {
 }
 
 void Pen::MouseDown(Qt::MouseButtons Button, Qt::KeyboardModifiers, float X, float Y) {
-    if (Button == Qt::LeftButton)
+    if (Button == Qt::LeftButton) {
         form_.PenDown = 1;
+        history_.pressed();
+    }
     if (Button == Qt::RightButton) {
-        form_.graph()->clearSurface();
+        // Kept by the history, so that an accidental wipe can be undone.
+        history_.wipe();
         InitialScreen(form_);
     }
     form_.LastX = X;
@@ -80,6 +83,7 @@ void Pen::MouseMove(Qt::MouseButtons, Qt::KeyboardModifiers, float X, float Y) {
 
 void Pen::MouseUp(Qt::MouseButtons, Qt::KeyboardModifiers, float, float) {
     form_.PenDown = 0;
+    history_.released();
 }
 
 void Pen::Click(std::int16_t Index) {

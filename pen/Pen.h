@@ -1,5 +1,7 @@
 #pragma once
 
+#include "InkHistory.h"
+
 #include <QObject>
 #include <QPointF>
 
@@ -24,6 +26,10 @@ public:
     // Index: the pen choice Option1(Index) that has just become selected.
     void Click(std::int16_t Index);
 
+    // The strokes and wipes that undo and redo take back and do again.
+    InkHistory &history() { return history_; }
+
 private:
     Form1 &form_;
+    InkHistory history_;
 };

@@ -18,7 +18,8 @@ class FormulaView : public Canvas {
 public:
     explicit FormulaView(QWidget *parent);
 
-    static constexpr QSize designedSize{189, 250};
+    // As tall as its last formula reaches, so that the panel's foot has room for its buttons.
+    static constexpr QSize designedSize{189, 232};
 
     void showFormulas(const TableOfValues &table, bool all);
 

@@ -181,6 +181,33 @@ void GraphCanvas::clearSurface() {
     update();
 }
 
+SurfaceInk GraphCanvas::takeStrokes(std::size_t first) {
+    const QRectF area = ink_.areaOf(first);
+    SurfaceInk taken = ink_.takeStrokes(first);
+    redrawSurface(ink_.empty() ? QRectF() : area);
+    return taken;
+}
+
+void GraphCanvas::putStrokes(SurfaceInk strokes) {
+    // Onto a blank surface the whole is drawn at once, in bands.
+    const bool blank = ink_.empty();
+    const std::size_t first = ink_.strokeCount();
+    ink_.append(std::move(strokes));
+    redrawSurface(blank ? QRectF() : ink_.areaOf(first));
+}
+
+void GraphCanvas::redrawSurface(const QRectF &area) {
+    if (area.isNull()) {
+        surface_.fill(Qt::white);
+        ink_.paintOnto(surface_, surfaceFactor_);
+        update();
+    } else {
+        ink_.paintOnto(surface_, surfaceFactor_, area);
+        repaintArea(area.toAlignedRect());
+    }
+    surfaceBlank_ = ink_.empty();
+}
+
 void GraphCanvas::drawSurfaceLine(QPointF from, QPointF to, QColor color) {
     ink_.add({from, to, color, drawWidth_});
     {

@@ -32,6 +32,14 @@ public:
     void setDrawWidth(int width) { drawWidth_ = width; }
 
     void clearSurface();
+    // Ends the stroke being drawn (the pen lifted), so the next line starts a stroke of its own.
+    void endStroke() { ink_.endStroke(); }
+    // The finished strokes on the surface.
+    std::size_t strokeCount() const { return ink_.strokeCount(); }
+    // Takes the strokes from the `first` on off the surface, which shows at once what lies under
+    // them, and gives them back; `putStrokes` draws such strokes back on top.
+    SurfaceInk takeStrokes(std::size_t first);
+    void putStrokes(SurfaceInk strokes);
     // A straight line with round ends, so consecutive lines of a stroke join without gaps.
     void drawSurfaceLine(QPointF from, QPointF to, QColor color);
     const QImage &surface() const { return surface_; }
@@ -65,6 +73,8 @@ protected:
 
 private:
     void matchResolution();
+    // Draws the surface again from the writing over a designed area, or wholly.
+    void redrawSurface(const QRectF &area);
     bool fingerEvent(QTouchEvent *event);
 #if QT_CONFIG(tabletevent)
     bool stylusEvent(QTabletEvent *event);

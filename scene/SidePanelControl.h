@@ -32,7 +32,8 @@ public:
     const TableOfValues &table() const { return table_; }
 
 signals:
-    // The panel has just been made (on its first opening), for what it holds to be connected.
+    // The panel has just been made (on its first opening), for what it holds to be connected
+    // and what adds controls to it.
     void panelMade(SidePanel *panel);
 
 private:

@@ -1,9 +1,12 @@
 // A real process of the lesson for the quit test: it opens the window, then ends it the way its
-// argument names, optionally while runs are nested in one another and a manual run pauses.
-//   quit_probe end|close [nested]
+// argument names, optionally while runs are nested in one another and a manual run pauses, or
+// once the board has been saved through the save dialog into the folder it offers, or with that
+// dialog open.
+//   quit_probe end|close [nested | save | dialog]
 // It prints "unwound" once the lesson's destructors have run after the event loop returned,
 // and exits with the loop's status; 3 means it was still alive after 5 s.
 
+#include "BoardSaver.h"
 #include "FaceButton.h"
 #include "Form1.h"
 #include "Lesson.h"
@@ -11,6 +14,7 @@
 
 #include <QApplication>
 #include <QComboBox>
+#include <QDialog>
 #include <QTimer>
 
 #include <cstdio>
@@ -34,6 +38,8 @@ int main(int argc, char *argv[]) {
     const QStringList args = app.arguments();
     const bool viaClose = args.size() > 1 && args[1] == QLatin1String("close");
     const bool nested = args.size() > 2 && args[2] == QLatin1String("nested");
+    const bool saving = args.size() > 2 && args[2] == QLatin1String("save");
+    const bool dialogOpen = args.size() > 2 && args[2] == QLatin1String("dialog");
     QTimer::singleShot(5000, [] { std::_Exit(3); });
 
     Unwinding unwinding;
@@ -66,6 +72,18 @@ int main(int argc, char *argv[]) {
                     std::_Exit(5);
                 finish();
             });
+        } else if (saving || dialogOpen) {
+            // Saved under the name offered, as a teacher who presses 保存 in the dialog does,
+            // or left open.
+            QTimer::singleShot(20, &form, [&] {
+                lesson.saver().save();
+                auto *dialog = form.findChild<QDialog *>(QStringLiteral("saveDialog"));
+                if (!dialog || !dialog->isVisible())
+                    std::_Exit(6);
+                if (saving)
+                    dialog->accept();
+            });
+            QTimer::singleShot(200, &form, finish);
         } else {
             QTimer::singleShot(50, &form, finish);
         }

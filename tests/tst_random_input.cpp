@@ -27,6 +27,7 @@
 #include <QCheckBox>
 #include <QClipboard>
 #include <QComboBox>
+#include <QDialog>
 #include <QElapsedTimer>
 #include <QInputMethodEvent>
 #include <QLineEdit>
@@ -110,6 +111,8 @@ const char *const speedTexts[] = {
     ".",       "+",     "1e-999",       "　",         "にじゅう",
 };
 
+void closePopups();
+
 class Pupil {
 public:
     Pupil(ScriptedLesson &room, std::uint64_t seed) : room_(room), random_(seed) {
@@ -129,6 +132,12 @@ public:
     // One random thing a pupil does, queued for Qt's event loop; described for the record.
     void act() {
         Form1 &f = room_.form();
+        // A save dialog opened by a key holds the window's input: the pupil cancels it.
+        if (QApplication::activeModalWidget()) {
+            closePopups();
+            note(QStringLiteral("cancelled a dialog"));
+            return;
+        }
         const int pick = uniform(0, 99);
         if (pick < 14) {
             click(buttons_[pickIndex(buttons_.size())]);
@@ -357,9 +366,20 @@ void cursorsToTheEnd(Form1 &form) {
         field->end(false);
 }
 
+// Lists and menus, and the dialogs of saving the board (which hold the window's input).
 void closePopups() {
     while (QWidget *popup = QApplication::activePopupWidget())
         popup->close();
+    while (QWidget *dialog = QApplication::activeModalWidget()) {
+        QWidget *owner = dialog->parentWidget() ? dialog->parentWidget()->window() : nullptr;
+        // Cancelled: a question without a cancel button does not close.
+        if (auto *cancellable = qobject_cast<QDialog *>(dialog))
+            cancellable->reject();
+        dialog->hide();
+        // The window the dialog held takes the keys again at once, Esc among them.
+        if (owner)
+            QApplication::setActiveWindow(owner);
+    }
 }
 
 } // namespace
@@ -552,6 +572,11 @@ private slots:
             if (field->fontMetrics().horizontalAdvance(field->text()) + 8 > field->width())
                 scrolledFields.emplace_back(field->mapTo(&form, QPoint(0, 0)), field->size());
         }
+        std::vector<QRect> historyButtons;
+        if (const SidePanel *left = room.lesson.sidePanel().panel())
+            for (QPushButton *button : left->findChildren<QPushButton *>())
+                if (button->text() != QStringLiteral("保存"))
+                    historyButtons.emplace_back(button->mapTo(&form, QPoint(0, 0)), button->size());
         QCOMPARE(g.Combo1->currentText(), form.Combo1->currentText());
         QCOMPARE(g.Text2->text(), form.Text2->text());
         QCOMPARE(g.Text3->text(), form.Text3->text());
@@ -562,6 +587,10 @@ private slots:
                 const QPoint at(int(x / ratio), int(y / ratio));
                 if (std::any_of(scrolledFields.begin(), scrolledFields.end(),
                                 [at](const QRect &field) { return field.contains(at); }))
+                    continue;
+                // Undo and redo are greyed or not by the writing's history: leave them out too.
+                if (std::any_of(historyButtons.begin(), historyButtons.end(),
+                                [at](const QRect &button) { return button.contains(at); }))
                     continue;
                 // The pen's writing lies behind everything in the graph area: leave it out.
                 const QPoint onSurface = QPoint(int(x / ratio), int(y / ratio)) - origin;

@@ -134,10 +134,21 @@ private slots:
         lesson->sidePanel().setOpen(true);
         SidePanel &panel = *lesson->sidePanel().panel();
         f.Check7[0]->setFocus();
-        const QList<QWidget *> expected = {
-            f.Check7[1],        lesson->sidePanel().button(), panel.predictSwitch,
-            panel.values,       panel.allFormulasSwitch,      panel.time->back,
-            panel.time->slider, panel.time->forward,          f.end};
+        // The pen's undo and redo are greyed, with nothing written yet; 保存 is a stop.
+        QWidget *save = nullptr;
+        for (QPushButton *button : panel.findChildren<QPushButton *>())
+            if (button->text() == QStringLiteral("保存"))
+                save = button;
+        const QList<QWidget *> expected = {f.Check7[1],
+                                           lesson->sidePanel().button(),
+                                           panel.predictSwitch,
+                                           panel.values,
+                                           panel.allFormulasSwitch,
+                                           save,
+                                           panel.time->back,
+                                           panel.time->slider,
+                                           panel.time->forward,
+                                           f.end};
         for (QWidget *next : expected) {
             QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
             QCOMPARE(QApplication::focusWidget(), next);
@@ -416,11 +427,20 @@ private slots:
         const QRect whole = panel.geometry();
         QVERIFY2(f.rect().contains(whole), "the panel runs out of the window");
         QCOMPARE(whole.left(), f.lessonScale().edgeX(1024));
+        auto spokenName = [](QWidget *widget) {
+            return QAccessible::queryAccessibleInterface(widget)->text(QAccessible::Name);
+        };
+        // Every control inside the panel, and none over another.
+        QList<QWidget *> controls;
         for (QWidget *child : panel.findChildren<QWidget *>()) {
             if (!child->isVisibleTo(&panel) || child->parentWidget() != &panel)
                 continue;
             QVERIFY2(panel.rect().contains(child->geometry()),
                      qPrintable(child->objectName() + child->accessibleName()));
+            for (QWidget *other : std::as_const(controls))
+                QVERIFY2(!other->geometry().intersects(child->geometry()),
+                         qPrintable(spokenName(other) + QStringLiteral(" / ") + spokenName(child)));
+            controls << child;
         }
         ValueTable &table = *panel.values;
         QVERIFY(!table.horizontalScrollBar()->isVisible());

@@ -10,6 +10,7 @@
 #include "JourneyModel.h"
 #include "Lesson.h"
 #include "LessonFont.h"
+#include "PanelPenButtons.h"
 #include "SceneLabel.h"
 #include "SceneShape.h"
 #include "SidePanel.h"
@@ -82,6 +83,10 @@ int main(int argc, char *argv[]) {
     const QRect table = DesignedLayout::geometry(lesson->sidePanel().panel()->values)
                             .translated(SidePanel::designedBox.topLeft());
     places.insert("panelTable", box(table.x(), table.y(), table.width(), table.height()));
+    const QRect save =
+        DesignedLayout::geometry(lesson->sidePanel().panel()->findChild<PanelPenButtons *>()->save)
+            .translated(SidePanel::designedBox.topLeft());
+    places.insert("panelSave", box(save.x(), save.y(), save.width(), save.height()));
     QFile json(QString::fromLocal8Bit(argv[3]));
     if (!json.open(QIODevice::WriteOnly))
         return 5;

@@ -384,6 +384,18 @@ function inkBlocks(picture, [left, top, width, height], back) {
   await waitFor("F8 opens the side panel, the lesson and panel reduced to fit the page",
     (p) => near(p.at(...margin), [192, 255, 192], 8) && near(p.at(...cell), [255, 255, 255], 8) &&
       near(p.at(...inPanel(centre(places.p))), reference.at(...centre(places.p)), 16));
+  // The panel's 保存 downloads the graph area as a PNG picture named after the time.
+  const saveAt = inPanel(centre(places.panelSave));
+  const [download] = await Promise.all([
+    page.waitForEvent("download", { timeout: 10000 }),
+    page.mouse.click(saveAt[0], saveAt[1]),
+  ]);
+  check(/^グラフ-\d{4}-\d\d-\d\d-\d{4}\.png$/.test(download.suggestedFilename()),
+    "保存 downloads " + download.suggestedFilename());
+  const saved = await download.path();
+  const head = fs.readFileSync(saved).subarray(0, 8);
+  check(head.equals(Buffer.from([0x89, 0x50, 0x4e, 0x47, 0x0d, 0x0a, 0x1a, 0x0a])),
+    "the download is a PNG picture");
   await page.keyboard.press("F8");
   await waitFor("F8 closes it again", markersShown);
   // The service worker keeps the files: with the network cut, a reload starts the lesson.

@@ -154,7 +154,7 @@ def run_checks(pyatspi, session):
     wait_for(lambda: field.queryText().getText(0, -1) == "0", "the speed 0 in the speed box")
     press(find("push button", "Ｐさん・Ｑさん（自動）"))
     wait_for(lambda: canvas.description.startswith("50.0分"), "the end of the automatic run")
-    # The application is the root of the tree walked.
+    # The tree's root, the program itself, which the panel's controls join when it opens.
     check_table_of_values(pyatspi, nodes[0][0], find)
 
     # Quitting ends the program at once, as in every state.
