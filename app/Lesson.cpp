@@ -11,6 +11,7 @@
 #include "Pen.h"
 #include "QtEventSeam.h"
 #include "Runs.h"
+#include "SchemeControl.h"
 #include "SidePanel.h"
 #include "SidePanelControl.h"
 #include "StoryTime.h"
@@ -55,6 +56,10 @@ Lesson::Lesson(EventSeam *seam)
     sidePanel_ = std::make_unique<SidePanelControl>(f);
     QObject::connect(sidePanel_.get(), &SidePanelControl::panelMade, storyTime_.get(),
                      [this](SidePanel *panel) { moveThroughTimeWith(*panel->time); });
+    schemeControl_ = std::make_unique<SchemeControl>(f, *sidePanel_);
+    QObject::connect(
+        &f, &Form1::schemeChanged, &runs_->standing(),
+        [this](const DisplayScheme &scheme) { runs_->standing().schemeShown(scheme.name); });
     // A finger held on the graph area is timed by the runs' clock.
     f.graph()->setClock([this] { return seam_->tickCount(); });
 #if defined(__GLIBC__)

@@ -10,6 +10,7 @@ class Form1;
 class HeapTrimmer;
 class Pen;
 class Runs;
+class SchemeControl;
 class SidePanelControl;
 class StoryTime;
 class TimeControls;
@@ -27,6 +28,7 @@ public:
     Runs &runs() const { return *runs_; }
     ClassroomKeys &keys() const { return *keys_; }
     SidePanelControl &sidePanel() const { return *sidePanel_; }
+    SchemeControl &schemeControl() const { return *schemeControl_; }
     StoryTime &storyTime() const { return *storyTime_; }
     // The size the window opens at (main asks for it before showing the window) and Ctrl+0
     // gives back.
@@ -49,6 +51,7 @@ private:
     DesignedWindowSize *windowSize_; // the window's child
     std::unique_ptr<ClassroomKeys> keys_;
     std::unique_ptr<SidePanelControl> sidePanel_;
+    std::unique_ptr<SchemeControl> schemeControl_;
     std::unique_ptr<HeapTrimmer> trimmer_;
 };
 

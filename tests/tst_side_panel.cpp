@@ -6,6 +6,7 @@
 #include "Runs.h"
 #include "SceneLine.h"
 #include "SceneShape.h"
+#include "SchemeControl.h"
 #include "ScriptedLesson.h"
 #include "SidePanel.h"
 #include "SidePanelControl.h"
@@ -134,10 +135,16 @@ private slots:
         lesson->sidePanel().setOpen(true);
         SidePanel &panel = *lesson->sidePanel().panel();
         f.Check7[0]->setFocus();
-        const QList<QWidget *> expected = {
-            f.Check7[1],        lesson->sidePanel().button(), panel.predictSwitch,
-            panel.values,       panel.allFormulasSwitch,      panel.time->back,
-            panel.time->slider, panel.time->forward,          f.end};
+        const QList<QWidget *> expected = {f.Check7[1],
+                                           lesson->sidePanel().button(),
+                                           panel.predictSwitch,
+                                           panel.values,
+                                           panel.allFormulasSwitch,
+                                           panel.time->back,
+                                           panel.time->slider,
+                                           panel.time->forward,
+                                           lesson->schemeControl().button(),
+                                           f.end};
         for (QWidget *next : expected) {
             QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
             QCOMPARE(QApplication::focusWidget(), next);
