@@ -46,7 +46,8 @@ struct DisplayScheme {
     // `designed` (the palette's) for any other.
     QColor ink(int paletteIndex, QColor designed) const;
 
-    // The pixel height of the pen rows' captions and labels and of the speed box's field.
+    // The pixel height of the pen rows' captions and labels and of the side panel table's
+    // headings, and of the speed box's field.
     int smallCaptionPixels = 12;
     int speedBoxPixels = 13;
     // Whether the pen rows stand wider apart to hold the larger captions.

@@ -7,6 +7,7 @@
 #include "SidePanel.h"
 #include "SidePanelControl.h"
 #include "TimeControls.h"
+#include "ValueTable.h"
 
 #include <QKeySequence>
 #include <QShortcut>
@@ -22,7 +23,7 @@ SchemeControl::SchemeControl(Form1 &form, SidePanelControl &sidePanel) : form_(f
     auto *key = new QShortcut(QKeySequence(Qt::Key_F9), &form);
     connect(key, &QShortcut::activated, this, &SchemeControl::next);
     connect(&sidePanel, &SidePanelControl::panelMade, this, &SchemeControl::addButton);
-    connect(&form, &Form1::schemeChanged, this, &SchemeControl::showName);
+    connect(&form, &Form1::schemeChanged, this, &SchemeControl::panelFollows);
 }
 
 void SchemeControl::next() {
@@ -48,9 +49,14 @@ void SchemeControl::addButton(SidePanel *panel) {
     QWidget::setTabOrder(panel->time->forward, button_);
     connect(button_, &QPushButton::clicked, this, &SchemeControl::next);
     button_->setVisible(true);
+    panel_ = panel;
+    panelFollows(form_.scheme());
 }
 
-void SchemeControl::showName(const DisplayScheme &scheme) {
-    if (button_)
-        button_->setText(captionOf(scheme));
+void SchemeControl::panelFollows(const DisplayScheme &scheme) {
+    if (!panel_)
+        return;
+    button_->setText(captionOf(scheme));
+    // The table's headings are the panel's smallest text.
+    panel_->values->setHeadingPixels(scheme.smallCaptionPixels);
 }

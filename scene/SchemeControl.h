@@ -28,8 +28,10 @@ public:
 
 private:
     void addButton(SidePanel *panel);
-    void showName(const DisplayScheme &scheme);
+    // The button's caption and the panel's text sizes.
+    void panelFollows(const DisplayScheme &scheme);
 
     Form1 &form_;
     FaceButton *button_ = nullptr;
+    SidePanel *panel_ = nullptr;
 };

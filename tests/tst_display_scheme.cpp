@@ -16,10 +16,12 @@
 #include "SidePanelControl.h"
 #include "TestKit.h"
 #include "TextBox.h"
+#include "ValueTable.h"
 
 #include <QCheckBox>
 #include <QComboBox>
 #include <QDir>
+#include <QHeaderView>
 #include <QLineEdit>
 #include <QPainter>
 #include <QRadioButton>
@@ -462,6 +464,7 @@ private slots:
         Form1 &form = lesson->form();
         QVERIFY(TestKit::showOnTheBoard(form));
         form.setScheme(Kind::Board);
+        lesson->sidePanel().setOpen(true);
         QCoreApplication::processEvents();
         const double factor = form.lessonScale().factor;
         QVERIFY(factor > 1.5);
@@ -490,6 +493,10 @@ private slots:
         captions.push_back(
             {QStringLiteral("20"), QRect(field->mapTo(&form, QPoint()), field->size()), false});
         const QImage again = TestKit::render(form);
+        // The side panel's table heads its columns in that size too.
+        QHeaderView *headings = lesson->sidePanel().panel()->values->horizontalHeader();
+        QCOMPARE(lesson->sidePanel().panel()->values->headingPixels(), 14);
+        QVERIFY(headings->font().pixelSize() >= std::lround(14 * factor));
         for (const Caption &caption : captions) {
             const int seen = inkHeight(again, caption.box);
             const int wanted = inkHeightAt14(caption.text, factor, caption.bold);
