@@ -1,7 +1,7 @@
 // Prints the figures of each display scheme's colours as Markdown tables: ΔE76 between every two
-// lines that can show together and between the pen's inks and against the graph lines, for
-// typical vision and as protan, deutan and tritan vision see them (Machado 2009, severity 1.0),
-// the smallest of each, and each line's contrast against the white graph.
+// lines that can show together, between the pen's inks, and from each ink to every line and to
+// the white graph, for typical vision and as protan, deutan and tritan vision see them (Machado
+// 2009, severity 1.0), the smallest of each, and each line's contrast against the white graph.
 // Usage: scheme-figures
 
 #include "ColourVision.h"
@@ -91,6 +91,9 @@ int main() {
         for (const Named &ink : inks)
             for (const Named &line : lines)
                 pairs.emplace_back(ink, line);
+        // Writing must show on the graph at all.
+        for (const Named &ink : inks)
+            pairs.emplace_back(ink, Named{"white graph", {255, 255, 255}});
         pairTable(pairs);
 
         std::printf("### contrast against the white graph\n\n| line | ratio |\n|---|---|\n");
