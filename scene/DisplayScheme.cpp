@@ -1,7 +1,5 @@
 #include "DisplayScheme.h"
 
-#include <cmath>
-
 namespace {
 
 QColor rgb(unsigned value) {
@@ -79,10 +77,4 @@ QColor DisplayScheme::ink(int paletteIndex, QColor designed) const {
         if (pen.paletteIndex == paletteIndex)
             return pen.color;
     return designed;
-}
-
-int DisplayScheme::drawnWidth(int designed) const {
-    if (lineWidening == 1)
-        return designed;
-    return int(std::ceil(designed * lineWidening - 1e-9));
 }

@@ -52,7 +52,4 @@ struct DisplayScheme {
     int speedBoxPixels = 13;
     // Whether the pen rows stand wider apart to hold the larger captions.
     bool widePenRows = false;
-
-    // The width a line of designed width `designed` is drawn with.
-    int drawnWidth(int designed) const;
 };
