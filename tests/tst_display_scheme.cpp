@@ -424,6 +424,22 @@ private slots:
                  QStringLiteral("表示：標準"));
     }
 
+    // Stepping round to 標準 again shows exactly what the window showed before it left it.
+    void theDesignedLookComesBackWhole() {
+        auto lesson = TestKit::shownLesson();
+        Form1 &form = lesson->form();
+        QVERIFY(QTest::qWaitForWindowExposed(&form));
+        for (QCheckBox *box : form.indicatorSwitches())
+            box->setChecked(true);
+        form.Command7->click();
+        QCoreApplication::processEvents();
+        const QImage before = TestKit::render(form);
+        for (Kind kind : {Kind::ColourSafe, Kind::Board, Kind::Standard})
+            form.setScheme(kind);
+        QCoreApplication::processEvents();
+        QCOMPARE(TestKit::render(form), before);
+    }
+
     // The graph area holds what it shows: the scheme's name is told ahead of it there.
     void theGraphAreaTellsTheSchemeBeforeWhatItShows() {
         ScriptedSeam seam;
