@@ -13,6 +13,7 @@
 #include "Pen.h"
 #include "QtEventSeam.h"
 #include "Runs.h"
+#include "SchemeControl.h"
 #include "SidePanel.h"
 #include "SidePanelControl.h"
 #include "SpokenInkSteps.h"
@@ -64,6 +65,10 @@ Lesson::Lesson(EventSeam *seam)
                          new PanelPenButtons(*panel, pen_->history(), *saver_);
                          keys_->watchButtons(panel);
                      });
+    schemeControl_ = std::make_unique<SchemeControl>(f, *sidePanel_);
+    QObject::connect(
+        &f, &Form1::schemeChanged, &runs_->standing(),
+        [this](const DisplayScheme &scheme) { runs_->standing().schemeShown(scheme.name); });
     // A finger held on the graph area is timed by the runs' clock.
     f.graph()->setClock([this] { return seam_->tickCount(); });
 #if defined(__GLIBC__)

@@ -11,6 +11,7 @@ class Form1;
 class HeapTrimmer;
 class Pen;
 class Runs;
+class SchemeControl;
 class SidePanelControl;
 class StoryTime;
 class TimeControls;
@@ -30,6 +31,7 @@ public:
     SidePanelControl &sidePanel() const { return *sidePanel_; }
     Pen &pen() const { return *pen_; }
     BoardSaver &saver() const { return *saver_; }
+    SchemeControl &schemeControl() const { return *schemeControl_; }
     StoryTime &storyTime() const { return *storyTime_; }
     // The size the window opens at (main asks for it before showing the window) and Ctrl+0
     // gives back.
@@ -53,6 +55,7 @@ private:
     DesignedWindowSize *windowSize_; // the window's child
     std::unique_ptr<ClassroomKeys> keys_;
     std::unique_ptr<SidePanelControl> sidePanel_;
+    std::unique_ptr<SchemeControl> schemeControl_;
     std::unique_ptr<HeapTrimmer> trimmer_;
 };
 

@@ -15,7 +15,7 @@ class PanelPenButtons : public QObject {
     Q_OBJECT
 public:
     // Under the formulas and above the story's time, across the panel.
-    static constexpr QRect designedRow{4, 600, 189, 36};
+    static constexpr QRect designedRow{4, 588, 189, 32};
 
     PanelPenButtons(SidePanel &panel, InkHistory &history, BoardSaver &saver);
 

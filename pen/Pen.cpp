@@ -75,8 +75,9 @@ void Pen::MouseMove(Qt::MouseButtons, Qt::KeyboardModifiers, float X, float Y) {
     cursor.setTop(Y - cursor.height() / 2);
     cursor.setLeft(X - cursor.width() / 2);
     if (form_.PenDown == 1)
-        form_.graph()->drawSurfaceLine(QPointF(form_.LastX, form_.LastY), QPointF(X, Y),
-                                       paletteColor(form_.PenColor));
+        form_.graph()->drawSurfaceLine(
+            QPointF(form_.LastX, form_.LastY), QPointF(X, Y),
+            form_.scheme().ink(form_.PenColor, paletteColor(form_.PenColor)));
     form_.LastX = X;
     form_.LastY = Y;
 }

@@ -119,6 +119,11 @@ void setGeometry(QWidget *widget, const QRect &designed) {
     place(widget, LessonScale::of(widget));
 }
 
+void setFont(QWidget *widget, const QFont &designed) {
+    widget->setProperty(fontKey, designed);
+    applyFont(widget, LessonScale::of(widget).factor);
+}
+
 QSizeF stretch(const QWidget *widget) {
     const QSize designed = geometry(widget).size();
     if (designed.isEmpty())

@@ -24,6 +24,9 @@ QRect geometry(const QWidget *widget);
 // Moves a control in designed units and places it at its window's scale.
 void setGeometry(QWidget *widget, const QRect &designed);
 
+// Gives a control another designed font and shows it at its window's scale.
+void setFont(QWidget *widget, const QFont &designed);
+
 // How much wider and taller a control shows than designed.
 QSizeF stretch(const QWidget *widget);
 

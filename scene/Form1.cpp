@@ -10,11 +10,13 @@
 #include "JourneyModel.h"
 #include "LessonFont.h"
 #include "ListFollowsText.h"
+#include "PenRows.h"
 #include "PictureBox.h"
 #include "SceneImage.h"
 #include "SceneLabel.h"
 #include "SceneLine.h"
 #include "SceneShape.h"
+#include "SchemeLook.h"
 #include "TextBox.h"
 
 #include <QButtonGroup>
@@ -89,21 +91,6 @@ QCheckBox *addCheckBox(QWidget *parent, int left, int top, int width, int height
     return box;
 }
 
-struct OptionPlace {
-    int index;
-    const char *caption;
-    int left, top, width;
-};
-
-// Two rows of pen choices: thin below, thick above.
-constexpr int thinRowTop = 24;
-constexpr OptionPlace optionPlaces[] = {
-    {0, "赤", 112, 24, 41}, {1, "黄", 152, 24, 41}, {2, "青", 192, 24, 41},
-    {8, "緑", 232, 24, 41}, {9, "紫", 272, 24, 41}, {3, "消しゴム", 312, 24, 65},
-    {4, "赤", 112, 8, 41},  {5, "黄", 152, 8, 41},  {6, "青", 192, 8, 41},
-    {10, "緑", 232, 8, 41}, {11, "紫", 272, 8, 41}, {7, "消しゴム", 312, 8, 65},
-};
-
 } // namespace
 
 Form1::Form1(QWidget *parent) : Canvas(parent, windowBack) {
@@ -131,13 +118,14 @@ GraphCanvas *Form1::graph() const {
 }
 
 void Form1::buildWindowObjects() {
+    const DisplayScheme &look = scheme();
     const QFont f19 = LessonFont::face(px1425pt);
     Label12 = addLabel(this, 586, 64, 19, QStringLiteral("値"), f19, windowBack, black);
     Label11 = addLabel(this, 310, 64, 74, QStringLiteral("グ　ラ　フ"), f19, windowBack, black);
     Label10 = addLabel(this, 710, 64, 19, QStringLiteral("値"), f19, windowBack, black);
     Label9 = addLabel(this, 664, 40, 64, QStringLiteral("時　　間"), f19, windowBack, black);
-    Line3[0] = add<SceneLine>(rgb(0x808000), 3);
-    Line4[0] = add<SceneLine>(rgb(0xFF8000), 3);
+    Line3[0] = add<SceneLine>(look.positionP, 3);
+    Line4[0] = add<SceneLine>(look.positionQ, 3);
     Label8 = addLabel(this, 536, 40, 70, QStringLiteral("２人の差"), f19, windowBack, black);
     Label7 = addLabel(this, 425, 64, 70, QStringLiteral("位　　 置"), f19, windowBack, black);
     Label6 = addLabel(this, 8, 8, 256, QStringLiteral("学校からＡ湖まで"),
@@ -226,14 +214,15 @@ void Form1::buildGraphArea() {
     GraphCanvas *area = graph();
     area->setFocusPolicy(Qt::StrongFocus);
 
-    Line5 = area->add<SceneLine>(rgb(0x0000FF), 3);
-    Line9 = area->add<SceneLine>(black, 5);
-    Line11 = area->add<SceneLine>(black, 5);
-    Line12 = area->add<SceneLine>(black, sharedSecondStretchWidth);
-    Line10 = area->add<SceneLine>(rgb(0xFF0000), 5);
-    Line3[1] = area->add<SceneLine>(rgb(0x808000), 3);
-    Line4[1] = area->add<SceneLine>(rgb(0xFF8000), 3);
-    Line6 = area->add<SceneLine>(rgb(0x00C000), 3);
+    const DisplayScheme &look = scheme();
+    Line5 = area->add<SceneLine>(look.gap, 3);
+    Line9 = area->add<SceneLine>(look.graphP, 5);
+    Line11 = area->add<SceneLine>(look.graphP, 5);
+    Line12 = area->add<SceneLine>(look.graphP, sharedSecondStretchWidth);
+    Line10 = area->add<SceneLine>(look.graphQ, 5);
+    Line3[1] = area->add<SceneLine>(look.positionP, 3);
+    Line4[1] = area->add<SceneLine>(look.positionQ, 3);
+    Line6 = area->add<SceneLine>(look.time, 3);
     Label4[1] =
         addLabel(area, 80, 26, 24, QStringLiteral("細字"), LessonFont::face(px9pt), white, black);
     Label4[2] = addLabel(area, 80, 10, 26, QStringLiteral("太字"), LessonFont::face(px9pt, true),
@@ -266,22 +255,16 @@ void Form1::buildGraphArea() {
     // stays whole at any scale, and the row below in front of the row above.
     Option1Group = new QButtonGroup(this);
     Option1Group->setExclusive(true);
-    std::vector<OptionPlace> backFirst(std::begin(optionPlaces), std::end(optionPlaces));
+    std::vector<PenRows::Place> backFirst(std::begin(PenRows::places), std::end(PenRows::places));
     std::stable_sort(backFirst.begin(), backFirst.end(), [](const auto &a, const auto &b) {
         return a.top != b.top ? a.top < b.top : a.left < b.left;
     });
     for (auto it = backFirst.begin(); it != backFirst.end(); ++it) {
         auto *option = new QRadioButton(area);
-        option->setGeometry(it->left, it->top, it->width, 17);
+        option->setGeometry(PenRows::box(*it, false));
         paintBack(option, white);
         const QString caption = QString::fromUtf8(it->caption);
-        QStyleOptionButton style;
-        style.initFrom(option);
-        style.rect = option->rect();
-        const QRect text =
-            option->style()->subElementRect(QStyle::SE_RadioButtonContents, &style, option);
-        option->setFont(
-            LessonFont::condensedToFit(LessonFont::face(px9pt), caption, text.width() - 2));
+        option->setFont(PenRows::captionFont(*option, caption, px9pt));
         option->setText(caption);
         Option1[it->index] = option;
         Option1Group->addButton(option, it->index);
@@ -364,12 +347,19 @@ void Form1::nameForScreenReaders() {
     Check7[1]->setAccessibleName(QStringLiteral("グラフ表示 Ｑさん"));
 
     // The pen choices are named with their row, thin or thick.
-    for (const OptionPlace &place : optionPlaces) {
-        const QString row =
-            place.top == thinRowTop ? QStringLiteral("細字") : QStringLiteral("太字");
+    for (const PenRows::Place &place : PenRows::places) {
+        const QString row = place.thin() ? QStringLiteral("細字") : QStringLiteral("太字");
         Option1[place.index]->setAccessibleName(
             QStringLiteral("%1 %2").arg(QString::fromUtf8(place.caption), row));
     }
+}
+
+void Form1::setScheme(DisplayScheme::Kind kind) {
+    if (kind == scheme_->kind)
+        return;
+    scheme_ = &DisplayScheme::of(kind);
+    showScheme(*this);
+    emit schemeChanged(*scheme_);
 }
 
 void Form1::resizeEvent(QResizeEvent *event) {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "Canvas.h"
+#include "DisplayScheme.h"
 #include "JourneyModel.h"
 
 #include <array>
@@ -97,6 +98,11 @@ public:
 
     LessonScale lessonScale() const override { return itemScale(); }
 
+    // How the lines, the pen and the small captions are drawn; 標準 until another is chosen,
+    // and kept until the program ends (the initial screen leaves it).
+    const DisplayScheme &scheme() const { return *scheme_; }
+    void setScheme(DisplayScheme::Kind kind);
+
     // The designed width the window scales to fit: the lesson's own 1024, or more with the side
     // panel open beside it.
     int shownWidth() const { return shownWidth_; }
@@ -111,6 +117,8 @@ signals:
     void stepShown(Walkers walkers, int step);
     void graphDrawn();
     void screenReset();
+    // Another display scheme is shown.
+    void schemeChanged(const DisplayScheme &scheme);
 
 protected:
     void closeEvent(QCloseEvent *event) override;
@@ -126,4 +134,5 @@ private:
     void applyScale(const LessonScale &scale);
 
     int shownWidth_ = LessonScale::designedWidth;
+    const DisplayScheme *scheme_ = &DisplayScheme::of(DisplayScheme::Kind::Standard);
 };

@@ -29,7 +29,7 @@ constexpr Formula formulas[] = {
      "Ｐさん y = 64x（25 ≦ x ≦ 50）分速 64 m", 112},
     {TableOfValues::Stretch::QWalk,
      "<i>y</i> = 64<i>x</i>&nbsp;&nbsp;(0 ≦ <i>x</i> ≦ 50)<br>&nbsp;&nbsp;分速 64 m",
-     "Ｑさん y = 64x（0 ≦ x ≦ 50）分速 64 m", 190},
+     "Ｑさん y = 64x（0 ≦ x ≦ 50）分速 64 m", 180},
 };
 
 constexpr int formulaHeight = 42;
@@ -48,7 +48,7 @@ FormulaView::FormulaView(QWidget *parent) : Canvas(parent, panelBack) {
     setAccessibleName(QStringLiteral("式"));
     const QFont name = LessonFont::face(16, true);
     addLabel(this, QStringLiteral("Ｐさん"), QRect(4, 0, 80, 20), name);
-    addLabel(this, QStringLiteral("Ｑさん"), QRect(4, 166, 80, 20), name);
+    addLabel(this, QStringLiteral("Ｑさん"), QRect(4, 158, 80, 20), name);
     const QRect box(12, 0, designedSize.width() - 12, formulaHeight);
     // The longest first line keeps its box in a substitute face too.
     const QFont written =

@@ -19,7 +19,7 @@ public:
     explicit FormulaView(QWidget *parent);
 
     // As tall as its last formula reaches, so that the panel's foot has room for its buttons.
-    static constexpr QSize designedSize{189, 232};
+    static constexpr QSize designedSize{189, 222};
 
     void showFormulas(const TableOfValues &table, bool all);
 

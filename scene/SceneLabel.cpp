@@ -30,6 +30,15 @@ void SceneLabel::setCaption(const QString &caption) {
     changed(before);
 }
 
+void SceneLabel::setFont(const QFont &font) {
+    if (font == font_)
+        return;
+    const QRect before = area();
+    font_ = font;
+    resize();
+    changed(before);
+}
+
 void SceneLabel::setWordCentres(std::vector<float> centres) {
     const QRect before = area();
     wordCentres_ = std::move(centres);

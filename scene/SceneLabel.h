@@ -25,6 +25,8 @@ public:
     void setLeft(float v);
     void setTop(float v);
     void setCaption(const QString &caption);
+    // Keeps Left and Top and sizes the label to its caption in `font`.
+    void setFont(const QFont &font);
 
     // Draws the blank-separated words of the caption each centred on its own x (label pixels)
     // instead of as one run of text, so numbers stand under marks whatever the face's digit widths.

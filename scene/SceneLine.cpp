@@ -71,6 +71,23 @@ void SceneLine::setBorderWidth(int width) {
     changed(before);
 }
 
+void SceneLine::setLook(QColor color, double widening, const QList<qreal> &dashes) {
+    if (color == color_ && widening == widening_ && dashes == dashes_)
+        return;
+    const QRect before = area();
+    color_ = color;
+    widening_ = widening;
+    dashes_ = dashes;
+    bandValid_ = false;
+    changed(before);
+}
+
+int SceneLine::drawnWidth() const {
+    if (widening_ == 1)
+        return borderWidth_;
+    return static_cast<int>(std::ceil(borderWidth_ * widening_ - 1e-9));
+}
+
 void SceneLine::copyLookAndPlace(const SceneLine &other) {
     const QRect before = area();
     x1_ = other.x1_;
@@ -80,13 +97,15 @@ void SceneLine::copyLookAndPlace(const SceneLine &other) {
     color_ = other.color_;
     borderWidth_ = other.borderWidth_;
     style_ = other.style_;
+    widening_ = other.widening_;
+    dashes_ = other.dashes_;
     bandValid_ = false;
     changed(before);
 }
 
 QRect SceneLine::area() const {
     const int ax = pixel(x1_), ay = pixel(y1_), bx = pixel(x2_), by = pixel(y2_);
-    const int pad = borderWidth_ / 2 + 2;
+    const int pad = drawnWidth() / 2 + 2;
     return QRect(QPoint(std::min(ax, bx) - pad, std::min(ay, by) - pad),
                  QPoint(std::max(ax, bx) + pad, std::max(ay, by) + pad));
 }
@@ -104,7 +123,7 @@ QRegion SceneLine::buildBand() const {
     const int run = std::max(std::abs(bx - ax), std::abs(by - ay));
     // Boxes of about 16 px along the line; a level or upright line is one box already.
     const int pieces = (ax == bx || ay == by) ? 1 : std::max(1, (run + 15) / 16);
-    const int pad = borderWidth_ / 2 + 2;
+    const int pad = drawnWidth() / 2 + 2;
     if (pieces == 1)
         return QRegion(area());
     // Half-open boxes, in order along the line: their edges move one way in x and one in y.
@@ -169,20 +188,26 @@ QRegion SceneLine::buildBand() const {
 void SceneLine::paint(QPainter &painter, const QRegion &) const {
     const QPoint a(pixel(x1_), pixel(y1_)), b(pixel(x2_), pixel(y2_));
     const qreal ratio = deviceScale(painter);
-    QPen pen(color_, borderWidth_, style_ == Style::Dashed ? Qt::DashLine : Qt::SolidLine,
-             borderWidth_ > 1 ? Qt::RoundCap : Qt::SquareCap, Qt::RoundJoin);
+    const int width = drawnWidth();
+    QPen pen(color_, width, style_ == Style::Dashed ? Qt::DashLine : Qt::SolidLine,
+             width > 1 ? Qt::RoundCap : Qt::SquareCap, Qt::RoundJoin);
+    if (!dashes_.isEmpty()) {
+        // Square dash ends keep the gaps as long as the pattern says.
+        pen.setDashPattern(dashes_);
+        pen.setCapStyle(Qt::FlatCap);
+    }
     painter.setRenderHint(QPainter::Antialiasing, false);
     painter.setPen(pen);
-    if (a == b && borderWidth_ > 1) {
+    if (a == b && width > 1) {
         // A line of zero length still shows as a round dot of its width.
         painter.setPen(Qt::NoPen);
         painter.setBrush(color_);
-        const int r = borderWidth_;
+        const int r = width;
         painter.drawEllipse(QRect(a.x() - r / 2, a.y() - r / 2, r, r));
         painter.setBrush(Qt::NoBrush);
         return;
     }
-    const qreal shift = oddWidthShift(borderWidth_, ratio);
+    const qreal shift = oddWidthShift(width, ratio);
     if (shift != 0) {
         painter.drawLine(QPointF(a) + QPointF(shift, shift), QPointF(b) + QPointF(shift, shift));
         return;

@@ -3,6 +3,7 @@
 #include "SceneItem.h"
 
 #include <QColor>
+#include <QList>
 #include <QRegion>
 
 // A straight line between two single-precision end points, in its container's pixels.
@@ -19,6 +20,9 @@ public:
     int borderWidth() const { return borderWidth_; }
     QColor color() const { return color_; }
     Style style() const { return style_; }
+    // The width it is drawn with: the designed width times the widening, rounded up.
+    int drawnWidth() const;
+    const QList<qreal> &dashes() const { return dashes_; }
 
     void setX1(float v);
     void setY1(float v);
@@ -28,6 +32,9 @@ public:
     // repaint of where it was and where it is, instead of one for each in-between line.
     void setEnds(float x1, float y1, float x2, float y2);
     void setBorderWidth(int width);
+    // The look a display scheme gives it: its colour, how much wider than its designed width it
+    // is drawn, and a dash pattern in multiples of that width (empty: its own style).
+    void setLook(QColor color, double widening, const QList<qreal> &dashes);
 
     // Copies end points, colour, width and style of `other` (the visibility stays as it is).
     void copyLookAndPlace(const SceneLine &other);
@@ -45,6 +52,8 @@ private:
     QColor color_;
     int borderWidth_;
     Style style_;
+    double widening_ = 1;
+    QList<qreal> dashes_;
     mutable QRegion band_;
     mutable bool bandValid_ = false;
 };

@@ -17,7 +17,7 @@ class TimeControls : public QObject {
     Q_OBJECT
 public:
     // Where they stand in the panel, in its designed units.
-    static constexpr QRect designedBox{4, 640, 189, 36};
+    static constexpr QRect designedBox{4, 622, 189, 36};
 
     explicit TimeControls(QWidget *panel);
 

@@ -51,7 +51,7 @@ QSize ValueTable::designedSize() {
 
 ValueTable::ValueTable(QWidget *parent)
     : QTableWidget(TableOfValues::rowCount, TableOfValues::columnCount, parent),
-      headingFont_(LessonFont::face(12)) {
+      headingFont_(headingFont(12)) {
     setAccessibleName(QStringLiteral("表"));
     setFrameShape(QFrame::NoFrame);
     setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
@@ -74,10 +74,6 @@ ValueTable::ValueTable(QWidget *parent)
         auto *item = new QTableWidgetItem(QString::fromUtf8(heading.shown));
         item->setData(Qt::AccessibleTextRole, QString::fromUtf8(heading.spoken));
         item->setTextAlignment(Qt::AlignCenter);
-        // Every heading keeps its column: a substitute face may run wider.
-        for (const QString &line : QString::fromUtf8(heading.shown).split(QLatin1Char('\n')))
-            headingFont_ =
-                LessonFont::condensedToFit(headingFont_, line, designedColumns[column] - 4);
         setHorizontalHeaderItem(column, item);
     }
     for (int row = 0; row < TableOfValues::rowCount; ++row) {
@@ -89,6 +85,21 @@ ValueTable::ValueTable(QWidget *parent)
         }
     }
     showValues(TableOfValues());
+}
+
+QFont ValueTable::headingFont(int pixels) {
+    QFont font = LessonFont::face(pixels);
+    // Every heading keeps its column: a substitute face, or a larger size, may run wider.
+    for (int column = 0; column < TableOfValues::columnCount; ++column)
+        for (const QString &line :
+             QString::fromUtf8(headings[column].shown).split(QLatin1Char('\n')))
+            font = LessonFont::condensedToFit(font, line, designedColumns[column] - 4);
+    return font;
+}
+
+void ValueTable::setHeadingPixels(int pixels) {
+    headingFont_ = headingFont(pixels);
+    fitSections();
 }
 
 void ValueTable::showValues(const TableOfValues &table) {

@@ -21,6 +21,10 @@ public:
     static constexpr int designedRowHeight = 22;
     static QSize designedSize();
 
+    // The headings' designed pixel height: 12, or larger for the back of a classroom.
+    void setHeadingPixels(int pixels);
+    int headingPixels() const { return headingFont_.pixelSize(); }
+
     // Writes what each cell of `table` reads now; a cell whose text stays is not touched.
     void showValues(const TableOfValues &table);
 
@@ -28,6 +32,7 @@ protected:
     void resizeEvent(QResizeEvent *event) override;
 
 private:
+    static QFont headingFont(int pixels);
     void fitSections();
 
     QFont headingFont_;

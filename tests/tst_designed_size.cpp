@@ -5,6 +5,7 @@
 #include "ScriptedSeam.h"
 #include "SidePanelControl.h"
 #include "TestKit.h"
+#include "TextBox.h"
 
 #include <QCheckBox>
 #include <QDir>
@@ -57,14 +58,21 @@ private slots:
     void picturesMatchTheReference_data() {
         QTest::addColumn<QString>("name");
         QTest::addColumn<bool>("run");
-        QTest::newRow("the initial screen") << QStringLiteral("initial") << false;
+        // The story time the run is looked at, or empty: at its end, with writing.
+        QTest::addColumn<QString>("minutes");
+        QTest::newRow("the initial screen") << QStringLiteral("initial") << false << QString();
         QTest::newRow("a finished two-walker run, every switch on, with writing")
-            << QStringLiteral("finished-run") << true;
+            << QStringLiteral("finished-run") << true << QString();
+        QTest::newRow("a two-walker run at 15 minutes, every switch on")
+            << QStringLiteral("two-walkers-at-15-minutes") << true << QStringLiteral("15.0");
+        QTest::newRow("a two-walker run at 30 minutes, every switch on")
+            << QStringLiteral("two-walkers-at-30-minutes") << true << QStringLiteral("30.0");
     }
 
     void picturesMatchTheReference() {
         QFETCH(QString, name);
         QFETCH(bool, run);
+        QFETCH(QString, minutes);
         ScriptedSeam seam;
         auto lesson = TestKit::shownLesson(&seam);
         Form1 &form = lesson->form();
@@ -75,11 +83,20 @@ private slots:
                 box->setChecked(true);
             form.Check7[0]->setChecked(true);
             form.Command2->click();
-            seam.serveUntil([&] { return lesson->runs().running() == 0; });
-            writeOnTheBoard(form);
+            if (minutes.isEmpty()) {
+                seam.serveUntil([&] { return lesson->runs().running() == 0; });
+                writeOnTheBoard(form);
+            } else {
+                seam.serveUntil([&] { return form.Text1->text().trimmed() == minutes; });
+            }
         }
         QCoreApplication::processEvents();
         const QImage seen = TestKit::render(form);
+        // A run looked at on its way is stopped once the picture is taken.
+        const auto stop = qScopeGuard([&] {
+            lesson->runs().stopAll();
+            seam.serveUntil([&] { return lesson->runs().running() == 0; });
+        });
         const QImage expected = reference(name);
         QCOMPARE(seen.size(), expected.size());
         const QRect button = SidePanelControl::designedButtonBox;
@@ -87,7 +104,7 @@ private slots:
         for (int y = 0; y < seen.height(); ++y) {
             for (int x = 0; x < seen.width(); ++x) {
                 if (button.contains(x, y)) {
-                    buttonShows = buttonShows || seen.pixel(x, y) != expected.pixel(x, y);
+                    buttonShows = buttonShows || seen.pixel(x, y) != qRgb(0xC0, 0xFF, 0xC0);
                     continue;
                 }
                 if (seen.pixel(x, y) != expected.pixel(x, y)) {

@@ -537,6 +537,8 @@ private slots:
         for (std::size_t k = 0; k < 2; ++k)
             g.Check7[k]->setChecked(form.Check7[k]->isChecked());
         g.Combo1->setCurrentText(form.Combo1->currentText());
+        // The display scheme the side panel's button left.
+        g.setScheme(form.scheme().kind);
         g.Text1->setText(form.Text1->text());
         g.Text2->setText(form.Text2->text());
         g.Text3->setText(form.Text3->text());

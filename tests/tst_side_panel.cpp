@@ -6,6 +6,7 @@
 #include "Runs.h"
 #include "SceneLine.h"
 #include "SceneShape.h"
+#include "SchemeControl.h"
 #include "ScriptedLesson.h"
 #include "SidePanel.h"
 #include "SidePanelControl.h"
@@ -148,6 +149,7 @@ private slots:
                                            panel.time->back,
                                            panel.time->slider,
                                            panel.time->forward,
+                                           lesson->schemeControl().button(),
                                            f.end};
         for (QWidget *next : expected) {
             QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);

@@ -149,6 +149,15 @@ void SpokenStanding::tell(const QString &shown, const QString &said) {
     }
 }
 
+void SpokenStanding::schemeShown(const QString &name) {
+    const QString words = QStringLiteral("表示：") + name;
+    const QString shown = form_.graph()->accessibleDescription();
+    if (form_.focusWidget() == form_.graph())
+        tell(shown, shown.isEmpty() ? words : words + QStringLiteral("。") + shown);
+    else
+        tell(shown, words);
+}
+
 void SpokenStanding::untell() {
     if (told_)
         told_->setAccessibleDescription(ownDescription_);

@@ -43,6 +43,9 @@ public:
     void drawn(bool p, bool q);
     // The screen is back at its start: the last sentence no longer holds.
     void forget();
+    // Another display scheme is shown: its name is told where the focus is ("表示：ボード用");
+    // in the graph area, followed by what the graph shows.
+    void schemeShown(const QString &name);
 
 private:
     QString sentence() const;

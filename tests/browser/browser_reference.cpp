@@ -4,9 +4,11 @@
 //   browser_reference FACE.ttf OUT.png OUT.json
 
 #include "DesignedLayout.h"
+#include "DisplayScheme.h"
 #include "FaceButton.h"
 #include "Form1.h"
 #include "GraphCanvas.h"
+#include "IdlePlaces.h"
 #include "JourneyModel.h"
 #include "Lesson.h"
 #include "LessonFont.h"
@@ -79,6 +81,16 @@ int main(int argc, char *argv[]) {
         {"panel", box(SidePanel::designedBox.x(), SidePanel::designedBox.y(),
                       SidePanel::designedBox.width(), SidePanel::designedBox.height())},
     };
+    // The middle of P's position line resting under "位置", and its colour in 標準 and in
+    // 色覚に配慮, where F9 takes it.
+    const auto rgb = [](const QColor &c) { return QJsonArray{c.red(), c.green(), c.blue()}; };
+    const IdlePlaces::Stroke &mark = IdlePlaces::mapPositionP;
+    places.insert(
+        "scheme",
+        QJsonObject{
+            {"at", QJsonArray{int(std::lround((mark.x1 + mark.x2) / 2)), int(mark.y)}},
+            {"standard", rgb(DisplayScheme::of(DisplayScheme::Kind::Standard).positionP)},
+            {"colourSafe", rgb(DisplayScheme::of(DisplayScheme::Kind::ColourSafe).positionP)}});
     lesson->sidePanel().setOpen(true);
     const QRect table = DesignedLayout::geometry(lesson->sidePanel().panel()->values)
                             .translated(SidePanel::designedBox.topLeft());

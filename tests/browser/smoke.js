@@ -398,6 +398,16 @@ function inkBlocks(picture, [left, top, width, height], back) {
     "the download is a PNG picture");
   await page.keyboard.press("F8");
   await waitFor("F8 closes it again", markersShown);
+  // F9 steps the display scheme: P's position line under "位置" takes the colour-vision-friendly
+  // colour, and two more presses (the board scheme, then the designed one) give its colour back.
+  const scheme = places.scheme;
+  await page.keyboard.press("F9");
+  await waitFor("F9 shows the colour-vision-friendly scheme",
+    (p) => near(p.at(...scheme.at), scheme.colourSafe, 8));
+  await page.keyboard.press("F9");
+  await page.keyboard.press("F9");
+  await waitFor("two more presses of F9 bring back the designed colours",
+    (p) => near(p.at(...scheme.at), scheme.standard, 8));
   // The service worker keeps the files: with the network cut, a reload starts the lesson.
   const offlineReady = await page.evaluate(() => navigator.serviceWorker.ready.then((r) => !!r.active));
   check(offlineReady, "the service worker is active after the first visit");
