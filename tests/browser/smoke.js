@@ -244,8 +244,9 @@ function inkBlocks(picture, [left, top, width, height], back) {
   const described = (n) => `${n.role.value} "${(n.name || {}).value || ""}"` +
     (property(n, "checked") && property(n, "checked").value === "true" ? " checked" : "") +
     (property(n, "disabled") && property(n, "disabled").value ? " disabled" : "");
-  // The desktop's "text" is a label: the page reads it as static text.
-  const pageRole = { text: "StaticText" };
+  // The desktop's "text" is a label, which the page reads as static text; Chromium names the
+  // "img" role "image".
+  const pageRole = { text: "StaticText", img: "image" };
   const wanted = places.controls.map((c) => `${pageRole[c.role] || c.role} "${c.name}"` +
     (c.checked ? " checked" : "") + (c.disabled ? " disabled" : ""));
   let found = [];
@@ -253,11 +254,9 @@ function inkBlocks(picture, [left, top, width, height], back) {
   for (;;) {
     const nodes = await axNodes();
     const inMirror = [];
-    for (const n of nodes) {
-      if (n.role.value === "StaticText" && inMirror.length &&
-          inMirror[inMirror.length - 1] === `StaticText "${n.name.value}"`) continue;
-      inMirror.push(described(n));
-    }
+    // A label's text and its line boxes are one thing to a listener.
+    for (const n of nodes)
+      if (!["InlineTextBox", "generic"].includes(n.role.value)) inMirror.push(described(n));
     found = inMirror.filter((d) => wanted.includes(d));
     if (JSON.stringify(found) === JSON.stringify(wanted) || Date.now() - axStart > 5000) {
       console.log("figure - the page's accessibility tree: " + inMirror.length + " nodes: " +
@@ -304,8 +303,16 @@ function inkBlocks(picture, [left, top, width, height], back) {
   await waitFor("the mirror's 次 takes the run on to 10.0", (p) => at(pTop(p), places.tops.firstPause - 50), 10000);
   while ((await said()) !== "10.0分：Ｐさん 800 m" && Date.now() - saidStart < 10000) await sleep(50);
   check((await said()) === "10.0分：Ｐさん 800 m", "the live region says 「10.0分：Ｐさん 800 m」 at the next pause");
-  await page.locator("#lesson").focus();
+  // With a screen reader's focus on a mirror element, the lesson's keys still reach the lesson:
+  // F2 says the sentence again, Esc stops the run.
+  await page.locator('#mirror [aria-label="次"]').focus();
+  await page.locator("#said").evaluate((e) => e.replaceChildren());
+  await page.keyboard.press("F2");
+  while ((await said()) !== "10.0分：Ｐさん 800 m" && Date.now() - saidStart < 15000) await sleep(50);
+  check((await said()) === "10.0分：Ｐさん 800 m", "F2 in the mirror says the sentence again");
   await page.keyboard.press("Escape");
+  while ((await said()) !== "止めました。10.0分：Ｐさん 800 m" && Date.now() - saidStart < 20000) await sleep(50);
+  check((await said()) === "止めました。10.0分：Ｐさん 800 m", "Esc in the mirror stops the run, which says so");
   await click(places.buttons.initial);
   await waitFor("初期画面 after the mirror's run", markersShown, 5000);
 
