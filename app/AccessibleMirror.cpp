@@ -3,6 +3,7 @@
 #include <QAbstractButton>
 #include <QAccessible>
 #include <QAccessibleInterface>
+#include <QApplication>
 #include <QEvent>
 #include <QTimer>
 #include <QWidget>
@@ -113,6 +114,20 @@ void walkTable(QAccessibleInterface *table, const QString &key, const QRect &box
     }
 }
 
+// The node of `iface` and, after it, the nodes of all it holds.
+void walkNode(QAccessibleInterface *iface, const QString &role, const QString &parent,
+              const QRect &parentBox, std::vector<AccessibleMirror::Node> &nodes) {
+    nodes.push_back(nodeOf(iface, role, parent, parentBox));
+    const QString key = nodes.back().key;
+    // A combo box is one control: its list and field are its own business.
+    if (iface->role() == QAccessible::ComboBox)
+        return;
+    if (iface->role() == QAccessible::Table)
+        walkTable(iface, key, iface->rect(), nodes);
+    else
+        walkInto(iface, key, iface->rect(), nodes);
+}
+
 void walkInto(QAccessibleInterface *iface, const QString &parent, const QRect &parentBox,
               std::vector<AccessibleMirror::Node> &nodes) {
     for (int k = 0; k < iface->childCount(); ++k) {
@@ -120,19 +135,25 @@ void walkInto(QAccessibleInterface *iface, const QString &parent, const QRect &p
         if (!child || !child->isValid() || child->state().invisible)
             continue;
         const QString role = ariaRole(child->role());
-        if (role.isEmpty()) {
+        if (role.isEmpty())
             walkInto(child, parent, parentBox, nodes);
-            continue;
-        }
-        nodes.push_back(nodeOf(child, role, parent, parentBox));
-        const QString key = nodes.back().key;
-        // A combo box is one control: its list and field are its own business.
-        if (child->role() == QAccessible::ComboBox)
-            continue;
-        if (child->role() == QAccessible::Table)
-            walkTable(child, key, child->rect(), nodes);
         else
-            walkInto(child, key, child->rect(), nodes);
+            walkNode(child, role, parent, parentBox, nodes);
+    }
+}
+
+// Events that add, remove or reorder nodes: the tree is walked whole after them.
+bool changesTheList(QAccessible::Event type) {
+    switch (type) {
+    case QAccessible::ObjectCreated:
+    case QAccessible::ObjectDestroyed:
+    case QAccessible::ObjectShow:
+    case QAccessible::ObjectHide:
+    case QAccessible::ObjectReorder:
+    case QAccessible::ParentChanged:
+        return true;
+    default:
+        return false;
     }
 }
 
@@ -147,11 +168,13 @@ std::vector<AccessibleMirror::Node> AccessibleMirror::walk(QWidget &window) {
 
 AccessibleMirror::AccessibleMirror(QWidget &window) : QObject(&window), window_(window) {
     nodes_ = walk(window);
+    index();
     focus_ = keyOfFocus();
     listening = this;
     previousHandler_ = QAccessible::installUpdateHandler(&AccessibleMirror::hear);
-    // A new size moves every control, and Qt tells no accessible event for a move.
-    window.installEventFilter(this);
+    // Qt tells no accessible event for a move or a new size: a control that moves, and the
+    // window's new size that moves them all, are seen here.
+    qApp->installEventFilter(this);
 }
 
 AccessibleMirror::~AccessibleMirror() {
@@ -169,14 +192,30 @@ void AccessibleMirror::hear(QAccessibleEvent *event) {
         mirror->previousHandler_(event);
         QAccessible::installUpdateHandler(&AccessibleMirror::hear);
     }
-    if (event->type() == QAccessible::DescriptionChanged && event->object())
-        mirror->described_.insert(event->object());
+    if (changesTheList(event->type())) {
+        mirror->whole_ = true;
+    } else if (QAccessibleInterface *iface = event->accessibleInterface()) {
+        mirror->dirty_.insert(QAccessible::uniqueId(iface));
+        if (event->type() == QAccessible::DescriptionChanged && event->object())
+            mirror->described_.insert(event->object());
+    }
     mirror->schedule();
 }
 
 bool AccessibleMirror::eventFilter(QObject *watched, QEvent *event) {
-    if (watched == &window_ && (event->type() == QEvent::Resize || event->type() == QEvent::Show))
+    const QEvent::Type type = event->type();
+    if (type != QEvent::Move && type != QEvent::Resize && type != QEvent::Show)
+        return false;
+    if (watched == &window_) {
+        whole_ = true;
         schedule();
+    } else if (auto *widget = qobject_cast<QWidget *>(watched);
+               widget && type != QEvent::Show && window_.isAncestorOf(widget)) {
+        if (QAccessibleInterface *iface = QAccessible::queryAccessibleInterface(widget)) {
+            dirty_.insert(QAccessible::uniqueId(iface));
+            schedule();
+        }
+    }
     return false;
 }
 
@@ -187,23 +226,92 @@ void AccessibleMirror::schedule() {
     QTimer::singleShot(0, this, &AccessibleMirror::tell);
 }
 
+void AccessibleMirror::index() {
+    index_.clear();
+    for (std::size_t k = 0; k < nodes_.size(); ++k)
+        index_.insert(nodes_[k].key, int(k));
+}
+
+bool AccessibleMirror::liesIn(const Node &node, const QString &key) const {
+    for (QString parent = node.parent; !parent.isEmpty();) {
+        if (parent == key)
+            return true;
+        parent = nodes_[index_.value(parent)].parent;
+    }
+    return false;
+}
+
+bool AccessibleMirror::readAgain(QAccessible::Id id, std::vector<bool> &differs) {
+    // The node an event names, or the nearest node that holds what it names (a combo box's
+    // field, a table's cell: the walk makes rows of them).
+    int k = -1;
+    for (QAccessibleInterface *iface = QAccessible::accessibleInterface(id); iface && k < 0;
+         iface = iface->parent())
+        k = iface->isValid() ? index_.value(keyOf(iface), -1) : -1;
+    if (k < 0)
+        return false;
+    while (!interfaceOf(nodes_[k].key) ||
+           (!nodes_[k].parent.isEmpty() && !interfaceOf(nodes_[k].parent)))
+        k = index_.value(nodes_[k].parent);
+    const Node &node = nodes_[k];
+    QAccessibleInterface *iface = interfaceOf(node.key);
+    QAccessibleInterface *above = node.parent.isEmpty()
+                                      ? QAccessible::queryAccessibleInterface(&window_)
+                                      : interfaceOf(node.parent);
+    if (!iface->isValid() || iface->state().invisible || !above ||
+        ariaRole(iface->role()) != node.role)
+        return false;
+    std::vector<Node> fresh;
+    walkNode(iface, node.role, node.parent, above->rect(), fresh);
+    std::size_t end = std::size_t(k) + 1;
+    while (end < nodes_.size() && liesIn(nodes_[end], node.key))
+        ++end;
+    if (end - std::size_t(k) != fresh.size())
+        return false;
+    for (std::size_t j = 0; j < fresh.size(); ++j)
+        if (fresh[j].key != nodes_[k + j].key)
+            return false;
+    for (std::size_t j = 0; j < fresh.size(); ++j)
+        if (!(fresh[j] == nodes_[k + j])) {
+            nodes_[k + j] = std::move(fresh[j]);
+            differs[k + j] = true;
+        }
+    return true;
+}
+
 void AccessibleMirror::tell() {
     scheduled_ = false;
-    std::vector<Node> now = walk(window_);
-    const bool whole = now.size() != nodes_.size() ||
-                       !std::equal(now.begin(), now.end(), nodes_.begin(),
-                                   [](const Node &a, const Node &b) { return a.key == b.key; });
-    std::vector<Node> differing;
+    // What the events named is read again, with all it holds; the whole tree only when the
+    // list itself may have changed.
+    std::vector<bool> differs(nodes_.size(), false);
+    bool whole = std::exchange(whole_, false);
+    for (QAccessible::Id id : std::exchange(dirty_, {}))
+        if (!whole && !readAgain(id, differs))
+            whole = true;
+    std::vector<Node> told;
     if (whole) {
-        differing = now;
+        std::vector<Node> now = walk(window_);
+        const bool sameList =
+            now.size() == nodes_.size() &&
+            std::equal(now.begin(), now.end(), nodes_.begin(),
+                       [](const Node &a, const Node &b) { return a.key == b.key; });
+        if (sameList) {
+            for (std::size_t k = 0; k < now.size(); ++k)
+                if (!(now[k] == nodes_[k]))
+                    told.push_back(now[k]);
+        } else {
+            told = now;
+        }
+        nodes_ = std::move(now);
+        index();
+        whole = !sameList;
     } else {
-        for (std::size_t k = 0; k < now.size(); ++k)
-            if (!(now[k] == nodes_[k]))
-                differing.push_back(now[k]);
+        for (std::size_t k = 0; k < nodes_.size(); ++k)
+            if (differs[k])
+                told.push_back(nodes_[k]);
     }
-    nodes_ = std::move(now);
-    if (whole || !differing.empty())
-        emit changed(whole, differing);
+    if (whole || !told.empty())
+        emit changed(whole, told);
 
     const QString focus = keyOfFocus();
     if (focus != focus_) {
@@ -211,9 +319,9 @@ void AccessibleMirror::tell() {
         emit focusMoved(focus);
     }
     QWidget *focused = window_.focusWidget();
-    const bool told = focused && described_.contains(focused);
+    const bool described = focused && described_.contains(focused);
     described_.clear();
-    if (told && !focused->accessibleDescription().isEmpty())
+    if (described && !focused->accessibleDescription().isEmpty())
         emit said(focused->accessibleDescription());
 }
 

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <QAccessible>
+#include <QHash>
 #include <QObject>
 #include <QRect>
 #include <QSet>
@@ -16,10 +18,12 @@ class QWidget;
 // control, label and picture the tree has, in its order, with its name, role, states and the
 // rectangle it stands in. It is read from Qt's accessible interfaces alone, so a control added
 // to the window appears here with nothing else to do. While one is made it hears every
-// accessible event, reads the tree again once the events of a pass are over and tells what
-// changed; it also tells the words a screen reader hears on the desktop (a control's
-// description set while it has the focus, see SpokenStanding) and where the focus went.
-// Qt's accessibility must be active for its events to come (the browser page sees to it).
+// accessible event and every move, and once the events of a pass are over reads again only the
+// nodes they named (the whole tree when nodes may have come or gone) and tells what changed:
+// a step of a run costs what it changes. It also tells the words a screen reader hears on the
+// desktop (a control's description set while it has the focus, see SpokenStanding) and where the
+// focus went. Qt's accessibility must be active for its events to come (the browser page sees to
+// it).
 class AccessibleMirror : public QObject {
     Q_OBJECT
 public:
@@ -78,11 +82,20 @@ private:
     static void hear(QAccessibleEvent *event);
     void schedule();
     void tell();
+    void index();
+    // Whether `node` lies in the node `key`, however deep.
+    bool liesIn(const Node &node, const QString &key) const;
+    // Reads again the node of the interface `id` (or the node that holds it) and all it holds,
+    // marking in `differs` the nodes that changed; false when the list itself changed there.
+    bool readAgain(QAccessible::Id id, std::vector<bool> &differs);
     QAccessibleInterface *interfaceOf(const QString &key) const;
     QString keyOfFocus() const;
 
     QWidget &window_;
     std::vector<Node> nodes_;
+    QHash<QString, int> index_; // where each key stands in nodes_
+    QSet<QAccessible::Id> dirty_;
+    bool whole_ = false;
     QSet<QObject *> described_;
     QString focus_;
     bool scheduled_ = false;

@@ -298,6 +298,14 @@ private slots:
         room.settle();
         Nodes before = room.mirror->nodes();
         room.changes.clear();
+        // What the mirror keeps from the nodes it read again is what a walk of the whole tree
+        // finds, at every step.
+        QStringList stale;
+        QObject::connect(room.mirror, &AccessibleMirror::changed, [&room, &stale] {
+            const Nodes whole = AccessibleMirror::walk(room.form());
+            if (room.mirror->nodes() != whole)
+                stale << QStringLiteral("step %1").arg(room.form().StepCounter);
+        });
         room.mirror->press(room.key("button", "Ｐさん・Ｑさん（自動）"));
         room.finish();
         room.settle();
@@ -317,6 +325,7 @@ private slots:
             room.node(QStringLiteral("textbox"), QStringLiteral("時間（分）"))->value.trimmed(),
             QStringLiteral("50.0"));
         QCOMPARE(before, room.mirror->nodes());
+        QCOMPARE(stale, QStringList());
     }
 
     // The side panel's table comes with its rows and goes with the panel.
