@@ -269,6 +269,10 @@ private slots:
             return l.runs().running() == 0 && l.form().focusWidget() == l.form().end;
         });
         row(
+            "the screen reader's focus takes the lesson's", "button", "初期画面",
+            [](AccessibleMirror &m, const QString &key) { m.focus(key); },
+            [](Lesson &l) { return l.form().focusWidget() == l.form().Command3; });
+        row(
             "the speed is typed", "combobox", "表示速度",
             [](AccessibleMirror &m, const QString &key) { m.setText(key, QStringLiteral("5")); },
             [](Lesson &l) { return l.form().Combo1->currentText() == QLatin1String("5"); });
