@@ -298,7 +298,8 @@ function inkBlocks(picture, [left, top, width, height], back) {
   check((await said()) === "5.0分：Ｐさん 400 m", "the live region says 「5.0分：Ｐさん 400 m」 at the pause");
   check((await axNodes()).some((n) => n.role.value === "StaticText" && n.name.value === "5.0分：Ｐさん 400 m"),
     "the sentence is in the accessibility tree");
-  check(!(await axNodes()).some((n) => described(n) === 'button "次" disabled'), "the mirror's 次 is enabled at the pause");
+  // The words said at the pause bring the mirror up to date with them: 次 is enabled.
+  check((await axNodes()).some((n) => described(n) === 'button "次"'), "the mirror's 次 is enabled at the pause");
   await pressMirror("次");
   await waitFor("the mirror's 次 takes the run on to 10.0", (p) => at(pTop(p), places.tops.firstPause - 50), 10000);
   while ((await said()) !== "10.0分：Ｐさん 800 m" && Date.now() - saidStart < 10000) await sleep(50);
@@ -313,6 +314,10 @@ function inkBlocks(picture, [left, top, width, height], back) {
   await page.keyboard.press("Escape");
   while ((await said()) !== "止めました。10.0分：Ｐさん 800 m" && Date.now() - saidStart < 20000) await sleep(50);
   check((await said()) === "止めました。10.0分：Ｐさん 800 m", "Esc in the mirror stops the run, which says so");
+  check(await page.evaluate(() => document.activeElement.getAttribute("aria-label")) === "グラフ画面",
+    "the focus in the mirror follows the lesson's to the graph area");
+  // The keyboard back on the canvas, as for a teacher who never used the mirror.
+  await page.locator("#lesson").focus();
   await click(places.buttons.initial);
   await waitFor("初期画面 after the mirror's run", markersShown, 5000);
 
