@@ -7,6 +7,7 @@
 #include <QApplication>
 
 #ifdef __EMSCRIPTEN__
+#include "BrowserMirror.h"
 #include "BrowserPage.h"
 #endif
 
@@ -20,6 +21,7 @@ int main(int argc, char *argv[]) {
     static Lesson lesson;
     lesson.quit = BrowserPage::end;
     BrowserPage::show(lesson.form());
+    BrowserMirror::start(lesson.form());
 #else
     Lesson lesson;
     lesson.windowSize().open();

@@ -3,6 +3,7 @@
 // and the journey model.
 //   browser_reference FACE.ttf OUT.png OUT.json
 
+#include "AccessibleMirror.h"
 #include "DesignedLayout.h"
 #include "DisplayScheme.h"
 #include "FaceButton.h"
@@ -28,6 +29,8 @@
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
+
+#include <algorithm>
 
 namespace {
 
@@ -91,6 +94,20 @@ int main(int argc, char *argv[]) {
             {"at", QJsonArray{int(std::lround((mark.x1 + mark.x2) / 2)), int(mark.y)}},
             {"standard", rgb(DisplayScheme::of(DisplayScheme::Kind::Standard).positionP)},
             {"colourSafe", rgb(DisplayScheme::of(DisplayScheme::Kind::ColourSafe).positionP)}});
+    // The window's accessible tree as the lesson opens, which the page's mirror must hold: each
+    // node's role, name and states, in order, with the name of the node it lies in.
+    QJsonArray controls;
+    const std::vector<AccessibleMirror::Node> nodes = AccessibleMirror::walk(form);
+    for (const AccessibleMirror::Node &node : nodes) {
+        const auto parent = std::find_if(nodes.begin(), nodes.end(),
+                                         [&](const auto &n) { return n.key == node.parent; });
+        controls.append(QJsonObject{{"role", node.role},
+                                    {"name", node.name},
+                                    {"parent", parent == nodes.end() ? QString() : parent->name},
+                                    {"checked", node.checked},
+                                    {"disabled", node.disabled}});
+    }
+    places.insert("controls", controls);
     lesson->sidePanel().setOpen(true);
     const QRect table = DesignedLayout::geometry(lesson->sidePanel().panel()->values)
                             .translated(SidePanel::designedBox.topLeft());

@@ -225,6 +225,102 @@ function inkBlocks(picture, [left, top, width, height], back) {
   console.log(`figure - title caption: mean ink ${inkTotal.toFixed(3)}, difference from the desktop ${difference.toFixed(3)}`);
   check(inkTotal > 0.1 && difference < inkTotal / 3, "the Japanese title looks as on the desktop");
 
+  // The page's accessibility tree, as a screen reader gets it: the lesson's controls, labels and
+  // pictures with the desktop's names, roles and states, in the desktop's order.
+  const axSession = await context.newCDPSession(page);
+  await axSession.send("Accessibility.enable");
+  const axNodes = async () => {
+    const { nodes } = await axSession.send("Accessibility.getFullAXTree");
+    const byId = new Map(nodes.map((n) => [n.nodeId, n]));
+    const order = [];
+    const visit = (n) => {
+      order.push(n);
+      for (const id of n.childIds || []) if (byId.has(id)) visit(byId.get(id));
+    };
+    visit(nodes.find((n) => !n.parentId));
+    return order.filter((n) => !n.ignored);
+  };
+  const property = (n, name) => ((n.properties || []).find((p) => p.name === name) || {}).value;
+  const described = (n) => `${n.role.value} "${(n.name || {}).value || ""}"` +
+    (property(n, "checked") && property(n, "checked").value === "true" ? " checked" : "") +
+    (property(n, "disabled") && property(n, "disabled").value ? " disabled" : "");
+  // The desktop's "text" is a label, which the page reads as static text; Chromium names the
+  // "img" role "image".
+  const pageRole = { text: "StaticText", img: "image" };
+  const wanted = places.controls.map((c) => `${pageRole[c.role] || c.role} "${c.name}"` +
+    (c.checked ? " checked" : "") + (c.disabled ? " disabled" : ""));
+  let found = [];
+  const axStart = Date.now();
+  for (;;) {
+    const nodes = await axNodes();
+    const inMirror = [];
+    // A label's text and its line boxes are one thing to a listener.
+    for (const n of nodes)
+      if (!["InlineTextBox", "generic"].includes(n.role.value)) inMirror.push(described(n));
+    found = inMirror.filter((d) => wanted.includes(d));
+    if (JSON.stringify(found) === JSON.stringify(wanted) || Date.now() - axStart > 5000) {
+      console.log("figure - the page's accessibility tree: " + inMirror.length + " nodes: " +
+        inMirror.join(", "));
+      break;
+    }
+    await sleep(100);
+  }
+  check(JSON.stringify(found) === JSON.stringify(wanted),
+    `the accessibility tree holds the desktop's ${wanted.length} controls, labels and pictures in its order` +
+    (JSON.stringify(found) === JSON.stringify(wanted) ? "" : ": missing or out of order " +
+      wanted.filter((w, k) => found[k] !== w).slice(0, 5).join(", ")));
+  // Each stands over its control, and none takes the mouse from the canvas.
+  const mirrorBox = async (name) => page.locator(`#mirror [aria-label="${name}"]`).evaluate((e) => {
+    const r = e.getBoundingClientRect();
+    return [r.left, r.top, r.width, r.height];
+  });
+  check(JSON.stringify(await mirrorBox("次")) === JSON.stringify(places.buttons.next),
+    "the mirror's 次 stands where the lesson draws 次");
+  const [nx, ny] = centre(places.buttons.next);
+  check(await page.evaluate(([x, y]) => document.elementFromPoint(x, y).id, [origin[0] + nx, origin[1] + ny]) ===
+    "lesson", "the mouse at 次 reaches the canvas, not the mirror");
+  const withMirror = await page.screenshot();
+  await page.locator("#mirror").evaluate((e) => { e.style.visibility = "hidden"; });
+  const withoutMirror = await page.screenshot();
+  await page.locator("#mirror").evaluate((e) => { e.style.visibility = ""; });
+  check(withMirror.equals(withoutMirror), "the mirror changes nothing that is seen");
+
+  // A screen reader's press on the mirror presses the lesson's button: the manual run of P stops
+  // at 5.0, and the live region says the desktop's sentence; the mirror's 次 goes on.
+  const said = () => page.locator("#said").textContent();
+  const pressMirror = (name) => page.locator(`#mirror [aria-label="${name}"]`).evaluate((e) => e.click());
+  check(await page.locator("#said").getAttribute("aria-live") === "polite", "the live region is polite");
+  await pressMirror("Ｐさん（手動）");
+  await waitFor("the mirror's press starts the manual run, which stops at 5.0",
+    (p) => at(pTop(p), places.tops.firstPause), 10000);
+  const saidStart = Date.now();
+  while ((await said()) !== "5.0分：Ｐさん 400 m" && Date.now() - saidStart < 3000) await sleep(50);
+  check((await said()) === "5.0分：Ｐさん 400 m", "the live region says 「5.0分：Ｐさん 400 m」 at the pause");
+  check((await axNodes()).some((n) => n.role.value === "StaticText" && n.name.value === "5.0分：Ｐさん 400 m"),
+    "the sentence is in the accessibility tree");
+  // The words said at the pause bring the mirror up to date with them: 次 is enabled.
+  check((await axNodes()).some((n) => described(n) === 'button "次"'), "the mirror's 次 is enabled at the pause");
+  await pressMirror("次");
+  await waitFor("the mirror's 次 takes the run on to 10.0", (p) => at(pTop(p), places.tops.firstPause - 50), 10000);
+  while ((await said()) !== "10.0分：Ｐさん 800 m" && Date.now() - saidStart < 10000) await sleep(50);
+  check((await said()) === "10.0分：Ｐさん 800 m", "the live region says 「10.0分：Ｐさん 800 m」 at the next pause");
+  // With a screen reader's focus on a mirror element, the lesson's keys still reach the lesson:
+  // F2 says the sentence again, Esc stops the run.
+  await page.locator('#mirror [aria-label="次"]').focus();
+  await page.locator("#said").evaluate((e) => e.replaceChildren());
+  await page.keyboard.press("F2");
+  while ((await said()) !== "10.0分：Ｐさん 800 m" && Date.now() - saidStart < 15000) await sleep(50);
+  check((await said()) === "10.0分：Ｐさん 800 m", "F2 in the mirror says the sentence again");
+  await page.keyboard.press("Escape");
+  while ((await said()) !== "止めました。10.0分：Ｐさん 800 m" && Date.now() - saidStart < 20000) await sleep(50);
+  check((await said()) === "止めました。10.0分：Ｐさん 800 m", "Esc in the mirror stops the run, which says so");
+  check(await page.evaluate(() => document.activeElement.getAttribute("aria-label")) === "グラフ画面",
+    "the focus in the mirror follows the lesson's to the graph area");
+  // The keyboard back on the canvas, as for a teacher who never used the mirror.
+  await page.locator("#lesson").focus();
+  await click(places.buttons.initial);
+  await waitFor("初期画面 after the mirror's run", markersShown, 5000);
+
   // At speed "20" a run moves on between two looks with no input between them.
   await click(places.buttons.autoPQ);
   const runStart = Date.now();
