@@ -22,7 +22,7 @@ function serve(root) {
       return;
     }
     const headers = { "Content-Type": types[path.extname(file)] || "application/octet-stream",
-      "Cache-Control": "no-store" };
+      "Cache-Control": "no-cache" };
     if (name === "index.html" && server.firstScript) {
       const page = fs.readFileSync(file, "utf8").replace("<head>", "<head><script>" + server.firstScript + "</script>");
       response.writeHead(200, headers);
