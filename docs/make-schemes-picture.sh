@@ -8,20 +8,7 @@ set -euo pipefail
 cd "$(dirname "$0")/.."
 display=:${1:-97}
 build=${2:-build/docs}
-need=()
-for tool in Xvfb:xvfb openbox:openbox xdotool:xdotool import:imagemagick; do
-    command -v "${tool%%:*}" >/dev/null || need+=("${tool#*:}")
-done
-if ((${#need[@]})); then
-    apt-get -o DPkg::Lock::Timeout=600 install -y -q "${need[@]}"
-fi
-if [[ -f "$build/CMakeCache.txt" ]]; then
-    cmake "$build" >/dev/null
-else
-    cmake -S . -B "$build" -DCMAKE_BUILD_TYPE=Release -DLESSON_BUILD_TESTS=OFF -DLESSON_BUILD_BENCH=OFF
-fi
-cmake --build "$build" --parallel "$(nproc)" --target proportion-lesson
-
+source docs/lesson-on-screen.sh
 shots=$(mktemp -d)
 pids=()
 finish() {
@@ -30,22 +17,7 @@ finish() {
 }
 trap finish EXIT
 # Room for the window at its designed size with its frame.
-Xvfb "$display" -screen 0 1280x800x24 -nolisten tcp &
-pids+=($!)
-export DISPLAY=$display
-sleep 1
-openbox &
-pids+=($!)
-sleep 1
-QT_QPA_PLATFORM=xcb "$build/app/proportion-lesson" &
-pids+=($!)
-window=
-for _ in $(seq 50); do
-    window=$(xdotool search --name '比例と反比例' 2>/dev/null | head -1) && [[ -n $window ]] && break
-    sleep 0.2
-done
-[[ -n $window ]] || { echo "the window never showed" >&2; exit 1; }
-xdotool windowactivate --sync "$window"
+lesson_on_screen "$build" "$display" 1280x800x24
 sleep 1
 
 # Designed points are the window's own at its designed size.
