@@ -1,5 +1,8 @@
 #include "Canvas.h"
 
+#include "HeldRepaints.h"
+#include "RectUnion.h"
+
 #include <QPaintEngine>
 #include <QPaintEvent>
 #include <QPainter>
@@ -9,6 +12,11 @@
 #include <cstring>
 
 namespace {
+// Held repaints are merged into one region this many at a time, so that a run at "0", which holds
+// a hundred rectangles at each of its 501 steps, most of them the same over and over, keeps no
+// more than this many apart.
+constexpr std::size_t heldBatch = 512;
+
 // From about this height on, Qt's raster engine spreads a blend over its thread pool.
 constexpr int tallRows = 64;
 
@@ -63,6 +71,11 @@ Canvas::Canvas(QWidget *parent, QColor back) : QWidget(parent), back_(back) {
     setAttribute(Qt::WA_OpaquePaintEvent);
 }
 
+Canvas::~Canvas() {
+    if (heldAsked_)
+        HeldRepaints::forget(this);
+}
+
 int Canvas::indexOf(const SceneItem *item) const {
     for (std::size_t k = 0; k < items_.size(); ++k) {
         if (items_[k].get() == item)
@@ -93,7 +106,7 @@ void Canvas::repaintArea(const QRect &area) {
     const QRect shown = scale_.isIdentity() ? area : scale_.covering(area);
     const QRect clipped = shown.intersected(rect());
     if (!clipped.isEmpty())
-        update(clipped);
+        askRepaint(QRegion(clipped));
 }
 
 void Canvas::repaintItem(const SceneItem &item, const QRegion &region) {
@@ -102,16 +115,54 @@ void Canvas::repaintItem(const SceneItem &item, const QRegion &region) {
     if (layerValid_ && layerFrontItem_ && indexOf(&item) >= layerFront())
         layerValid_ = false;
     if (!scale_.isIdentity()) {
-        QRegion shown;
+        std::vector<QRect> shown;
+        shown.reserve(std::size_t(region.rectCount()));
         for (const QRect &part : region)
-            shown += scale_.covering(part);
-        update(shown.intersected(rect()));
+            shown.push_back(scale_.covering(part));
+        askRepaint(shown);
         return;
     }
-    if (rect().contains(region.boundingRect()))
-        update(region);
-    else
-        update(region.intersected(rect()));
+    askRepaint(region);
+}
+
+void Canvas::askRepaint(const QRegion &shown) {
+    if (HeldRepaints::active()) {
+        for (const QRect &part : shown)
+            hold(part);
+    } else if (rect().contains(shown.boundingRect())) {
+        update(shown);
+    } else {
+        update(shown.intersected(rect()));
+    }
+}
+
+void Canvas::askRepaint(const std::vector<QRect> &shown) {
+    if (HeldRepaints::active()) {
+        for (const QRect &part : shown)
+            hold(part);
+    } else {
+        update(rectUnion(shown).intersected(rect()));
+    }
+}
+
+void Canvas::hold(const QRect &shown) {
+    if (!heldAsked_) {
+        HeldRepaints::askAtEnd(this);
+        heldAsked_ = true;
+    }
+    held_.push_back(shown);
+    if (held_.size() == heldBatch) {
+        heldRegion_ = heldRegion_.united(rectUnion(held_));
+        held_.clear();
+    }
+}
+
+void Canvas::askHeldRepaints() {
+    const QRegion region = heldRegion_.united(rectUnion(held_));
+    held_.clear();
+    heldRegion_ = QRegion();
+    heldAsked_ = false;
+    update(region.intersected(rect()));
 }
 
 void Canvas::paintBackground(QPainter &painter, const QRect &clip) const {
@@ -268,7 +319,8 @@ void Canvas::paintEvent(QPaintEvent *event) {
     const DirectTarget direct = layered && backInPicture && layerAt == layerAt.toPoint()
                                     ? directTarget(painter, picture, ratio)
                                     : DirectTarget{};
-    QRegion designed;
+    std::vector<QRect> designed;
+    designed.reserve(std::size_t(event->region().rectCount()));
     for (const QRect &part : event->region()) {
         if (direct.bits) {
             // Whole device pixels: the part is a rectangle of the picture, if it lies in it.
@@ -277,7 +329,7 @@ void Canvas::paintEvent(QPaintEvent *event) {
             const QRect source = device.translated(-layerAt.toPoint());
             if (picture.rect().contains(source)) {
                 copyInto(direct, picture, source, device.topLeft() + direct.offset);
-                designed += scale_.designedArea(part);
+                designed.push_back(scale_.designedArea(part));
                 continue;
             }
         }
@@ -291,9 +343,9 @@ void Canvas::paintEvent(QPaintEvent *event) {
                     QRectF(source.translated(layerAt).topLeft() / ratio, source.size() / ratio),
                     picture, source);
         }
-        designed += scale_.designedArea(part);
+        designed.push_back(scale_.designedArea(part));
     }
     painter.translate(scale_.origin);
     painter.scale(scale_.factor, scale_.factor);
-    paintScene(painter, designed, true);
+    paintScene(painter, rectUnion(designed), true);
 }

@@ -25,6 +25,7 @@ class Canvas : public QWidget, public SceneOwner, public DesignedBox {
     Q_OBJECT
 public:
     Canvas(QWidget *parent, QColor back);
+    ~Canvas() override;
 
     // Adds an object behind every object added so far.
     template <class T, class... Args> T *add(Args &&...args) {
@@ -61,6 +62,8 @@ public:
     // Asks for a repaint of one designed area of this container (clipped to it).
     void repaintArea(const QRect &area);
     void repaintItem(const SceneItem &item, const QRegion &region) override;
+    // Asks Qt for the repaints kept while they were held (`HeldRepaints`), as one region.
+    void askHeldRepaints();
 
     // Paints the surface and the light-weight objects that touch `clip`, back to front. With
     // `backPainted`, what lies beneath the objects is painted already and the painter is clipped
@@ -85,6 +88,10 @@ private:
     void paintStaticLayer(qreal ratio, qreal scale);
     // The picture to copy the layer from: the layer itself, or the layer over the back colour.
     const QImage &layerPicture();
+    // Asks Qt to repaint these pixels of this widget, or keeps them while repaints are held.
+    void askRepaint(const QRegion &shown);
+    void askRepaint(const std::vector<QRect> &shown);
+    void hold(const QRect &shown);
 
     QColor back_;
     LessonScale scale_;
@@ -97,4 +104,9 @@ private:
     QPoint layerCorner_; // the device pixel of the container where the layer's corner lies
     qreal layerScale_ = 0;
     bool layerValid_ = false;
+    // The repaints held, in this widget's pixels: the latest in a list, merged into the region
+    // a batch at a time.
+    std::vector<QRect> held_;
+    QRegion heldRegion_;
+    bool heldAsked_ = false;
 };

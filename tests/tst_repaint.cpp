@@ -11,6 +11,7 @@
 #include "TestKit.h"
 
 #include <QCheckBox>
+#include <QComboBox>
 #include <QPainter>
 #include <QScreen>
 #include <QtTest>
@@ -89,6 +90,27 @@ private slots:
         const QImage partial = shown(form());
         const QString difference = firstDifference(partial, repaintedWhole(form()));
         QVERIFY2(difference.isEmpty(), qPrintable(QStringLiteral("reset: ") + difference));
+    }
+
+    // A run at "0" shows every step before it returns to the event loop, and the window is
+    // painted once, at its end.
+    void aRunThatNeverWaitsRepaintsWhatItChanged_data() {
+        QTest::addColumn<bool>("both");
+        QTest::newRow("P and Q") << true;
+        QTest::newRow("P alone") << false;
+    }
+
+    void aRunThatNeverWaitsRepaintsWhatItChanged() {
+        QFETCH(bool, both);
+        for (QCheckBox *box : form().indicatorSwitches())
+            box->setChecked(true);
+        form().Combo1->setCurrentText(QStringLiteral("0"));
+        repaintedWhole(form());
+        (both ? form().Command2 : form().Command1)->click();
+        QCoreApplication::processEvents();
+        const QImage partial = shown(form());
+        const QString difference = firstDifference(partial, repaintedWhole(form()));
+        QVERIFY2(difference.isEmpty(), qPrintable(difference));
     }
 
     void repaintsBesideALabelKeepTheGlyphsThatReachOutOfIt() {
