@@ -7,16 +7,12 @@
 #include <QPaintEvent>
 #include <QPainter>
 
+#include <algorithm>
 #include <cassert>
 #include <cmath>
 #include <cstring>
 
 namespace {
-// Held repaints are merged into one region this many at a time, so that a run at "0", which holds
-// a hundred rectangles at each of its 501 steps, most of them the same over and over, keeps no
-// more than this many apart.
-constexpr std::size_t heldBatch = 512;
-
 // From about this height on, Qt's raster engine spreads a blend over its thread pool.
 constexpr int tallRows = 64;
 
@@ -105,8 +101,14 @@ void Canvas::setItemScale(const LessonScale &scale) {
 void Canvas::repaintArea(const QRect &area) {
     const QRect shown = scale_.isIdentity() ? area : scale_.covering(area);
     const QRect clipped = shown.intersected(rect());
-    if (!clipped.isEmpty())
-        askRepaint(QRegion(clipped));
+    if (clipped.isEmpty())
+        return;
+    if (HeldRepaints::active()) {
+        keepUntilHoldEnds();
+        heldAreas_.push_back(clipped);
+        return;
+    }
+    update(clipped);
 }
 
 void Canvas::repaintItem(const SceneItem &item, const QRegion &region) {
@@ -114,55 +116,52 @@ void Canvas::repaintItem(const SceneItem &item, const QRegion &region) {
         return;
     if (layerValid_ && layerFrontItem_ && indexOf(&item) >= layerFront())
         layerValid_ = false;
-    if (!scale_.isIdentity()) {
-        std::vector<QRect> shown;
-        shown.reserve(std::size_t(region.rectCount()));
-        for (const QRect &part : region)
-            shown.push_back(scale_.covering(part));
-        askRepaint(shown);
+    if (HeldRepaints::active()) {
+        keepUntilHoldEnds();
+        const auto held = std::find_if(heldItems_.begin(), heldItems_.end(),
+                                       [&](const HeldItem &h) { return h.item == &item; });
+        if (held == heldItems_.end())
+            heldItems_.push_back({&item, region, region});
+        else
+            held->latest = region;
         return;
     }
     askRepaint(region);
 }
 
-void Canvas::askRepaint(const QRegion &shown) {
-    if (HeldRepaints::active()) {
-        for (const QRect &part : shown)
-            hold(part);
-    } else if (rect().contains(shown.boundingRect())) {
-        update(shown);
-    } else {
-        update(shown.intersected(rect()));
-    }
-}
-
-void Canvas::askRepaint(const std::vector<QRect> &shown) {
-    if (HeldRepaints::active()) {
-        for (const QRect &part : shown)
-            hold(part);
-    } else {
+void Canvas::askRepaint(const QRegion &designed) {
+    if (!scale_.isIdentity()) {
+        std::vector<QRect> shown;
+        shown.reserve(std::size_t(designed.rectCount()));
+        for (const QRect &part : designed)
+            shown.push_back(scale_.covering(part));
         update(rectUnion(shown).intersected(rect()));
+    } else if (rect().contains(designed.boundingRect())) {
+        update(designed);
+    } else {
+        update(designed.intersected(rect()));
     }
 }
 
-void Canvas::hold(const QRect &shown) {
-    if (!heldAsked_) {
-        HeldRepaints::askAtEnd(this);
-        heldAsked_ = true;
-    }
-    held_.push_back(shown);
-    if (held_.size() == heldBatch) {
-        heldRegion_ = heldRegion_.united(rectUnion(held_));
-        held_.clear();
-    }
+void Canvas::keepUntilHoldEnds() {
+    if (heldAsked_)
+        return;
+    HeldRepaints::askAtEnd(this);
+    heldAsked_ = true;
 }
 
-void Canvas::askHeldRepaints() {
-    const QRegion region = heldRegion_.united(rectUnion(held_));
-    held_.clear();
-    heldRegion_ = QRegion();
+void Canvas::holdEnded() {
+    std::vector<QRect> shown;
+    shown.swap(heldAreas_);
+    for (const HeldItem &held : heldItems_) {
+        for (const QRegion *region : {&held.first, &held.latest}) {
+            for (const QRect &part : *region)
+                shown.push_back(scale_.isIdentity() ? part : scale_.covering(part));
+        }
+    }
+    heldItems_.clear();
     heldAsked_ = false;
-    update(region.intersected(rect()));
+    update(rectUnion(shown).intersected(rect()));
 }
 
 void Canvas::paintBackground(QPainter &painter, const QRect &clip) const {

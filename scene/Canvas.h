@@ -1,6 +1,7 @@
 #pragma once
 
 #include "DesignedBox.h"
+#include "HeldRepaints.h"
 #include "LessonScale.h"
 #include "SceneItem.h"
 #include "SceneOwner.h"
@@ -21,7 +22,7 @@
 // from there on each repaint; the objects in front of them are painted over it. The layer is
 // painted again when one of its objects changes, and when the device pixel ratio or the scale
 // the container is painted at changes.
-class Canvas : public QWidget, public SceneOwner, public DesignedBox {
+class Canvas : public QWidget, public SceneOwner, public DesignedBox, private HeldRepaints::Keeper {
     Q_OBJECT
 public:
     Canvas(QWidget *parent, QColor back);
@@ -62,8 +63,6 @@ public:
     // Asks for a repaint of one designed area of this container (clipped to it).
     void repaintArea(const QRect &area);
     void repaintItem(const SceneItem &item, const QRegion &region) override;
-    // Asks Qt for the repaints kept while they were held (`HeldRepaints`), as one region.
-    void askHeldRepaints();
 
     // Paints the surface and the light-weight objects that touch `clip`, back to front. With
     // `backPainted`, what lies beneath the objects is painted already and the painter is clipped
@@ -88,10 +87,12 @@ private:
     void paintStaticLayer(qreal ratio, qreal scale);
     // The picture to copy the layer from: the layer itself, or the layer over the back colour.
     const QImage &layerPicture();
-    // Asks Qt to repaint these pixels of this widget, or keeps them while repaints are held.
-    void askRepaint(const QRegion &shown);
-    void askRepaint(const std::vector<QRect> &shown);
-    void hold(const QRect &shown);
+    // Asks Qt to repaint these designed parts, in the pixels of this widget that cover them.
+    void askRepaint(const QRegion &designed);
+    // Has the end of the hold told, once.
+    void keepUntilHoldEnds();
+    // Asks Qt for the repaints kept while they were held, as one region.
+    void holdEnded() override;
 
     QColor back_;
     LessonScale scale_;
@@ -104,9 +105,14 @@ private:
     QPoint layerCorner_; // the device pixel of the container where the layer's corner lies
     qreal layerScale_ = 0;
     bool layerValid_ = false;
-    // The repaints held, in this widget's pixels: the latest in a list, merged into the region
-    // a batch at a time.
-    std::vector<QRect> held_;
-    QRegion heldRegion_;
+    // While repaints are held: for each object that changed, the first and the latest region it
+    // asked for, which hold where it stood as the hold began and where it stands now (it was
+    // never painted in between); and the areas asked for besides, in this widget's pixels.
+    struct HeldItem {
+        const SceneItem *item;
+        QRegion first, latest;
+    };
+    std::vector<HeldItem> heldItems_;
+    std::vector<QRect> heldAreas_;
     bool heldAsked_ = false;
 };

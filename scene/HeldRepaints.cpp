@@ -1,7 +1,5 @@
 #include "HeldRepaints.h"
 
-#include "Canvas.h"
-
 #include <algorithm>
 
 HeldRepaints::HeldRepaints() {
@@ -11,18 +9,17 @@ HeldRepaints::HeldRepaints() {
 HeldRepaints::~HeldRepaints() {
     if (--depth_ > 0)
         return;
-    // Taken first: asking Qt to repaint starts nothing that could hold again, but stays safe if
-    // it did.
-    std::vector<Canvas *> canvases;
-    canvases.swap(waiting_);
-    for (Canvas *canvas : canvases)
-        canvas->askHeldRepaints();
+    // Taken first, so that a keeper may hold again as it is told.
+    std::vector<Keeper *> keepers;
+    keepers.swap(waiting_);
+    for (Keeper *keeper : keepers)
+        keeper->holdEnded();
 }
 
-void HeldRepaints::askAtEnd(Canvas *canvas) {
-    waiting_.push_back(canvas);
+void HeldRepaints::askAtEnd(Keeper *keeper) {
+    waiting_.push_back(keeper);
 }
 
-void HeldRepaints::forget(Canvas *canvas) {
-    waiting_.erase(std::remove(waiting_.begin(), waiting_.end(), canvas), waiting_.end());
+void HeldRepaints::forget(Keeper *keeper) {
+    waiting_.erase(std::remove(waiting_.begin(), waiting_.end(), keeper), waiting_.end());
 }

@@ -2,14 +2,23 @@
 
 #include <vector>
 
-class Canvas;
-
-// While one is alive, the canvases keep the repaints their objects ask for, and each asks Qt
-// once for the union of its own as the last one ends. Qt merges every request into the window's
-// dirty region as it comes, at a cost that grows with the region: a run that shows its steps
-// without waiting would pay it for every write of every step, for the one paint at its end.
+// While one is alive, what Qt would be asked to repaint is kept back: each canvas keeps the
+// repaints its objects ask for, and a value box the place it is moved to, and each asks Qt once
+// as the last one ends. Qt merges every request into the window's dirty region as it comes, at
+// a cost that grows with the region: a run that shows its steps without waiting would pay it at
+// every write of every step, for the one paint at its end.
 class HeldRepaints {
 public:
+    // What keeps something back while repaints are held.
+    class Keeper {
+    public:
+        // Asks Qt for what it kept.
+        virtual void holdEnded() = 0;
+
+    protected:
+        ~Keeper() = default;
+    };
+
     HeldRepaints();
     ~HeldRepaints();
     HeldRepaints(const HeldRepaints &) = delete;
@@ -17,12 +26,12 @@ public:
 
     // Whether repaints are held now.
     static bool active() { return depth_ > 0; }
-    // Has `canvas` ask for its held repaints when the hold ends; once is enough.
-    static void askAtEnd(Canvas *canvas);
-    // A canvas going away is asked for nothing.
-    static void forget(Canvas *canvas);
+    // Has `keeper` told when the hold ends; once is enough.
+    static void askAtEnd(Keeper *keeper);
+    // A keeper going away is told nothing.
+    static void forget(Keeper *keeper);
 
 private:
     static inline int depth_ = 0;
-    static inline std::vector<Canvas *> waiting_;
+    static inline std::vector<Keeper *> waiting_;
 };

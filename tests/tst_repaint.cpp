@@ -9,6 +9,7 @@
 #include "SceneLine.h"
 #include "ShownLessonTest.h"
 #include "TestKit.h"
+#include "TextBox.h"
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -16,6 +17,7 @@
 #include <QScreen>
 #include <QtTest>
 
+#include <cmath>
 #include <memory>
 #include <set>
 
@@ -108,6 +110,10 @@ private slots:
         repaintedWhole(form());
         (both ? form().Command2 : form().Command1)->click();
         QCoreApplication::processEvents();
+        // The value boxes stand where their last Left and Top put them.
+        for (const TextBox *box : {form().Text2, form().Text3})
+            QCOMPARE(box->pos(),
+                     QPoint(int(std::lround(box->left())), int(std::lround(box->top()))));
         const QImage partial = shown(form());
         const QString difference = firstDifference(partial, repaintedWhole(form()));
         QVERIFY2(difference.isEmpty(), qPrintable(difference));
