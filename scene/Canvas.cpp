@@ -151,17 +151,29 @@ void Canvas::keepUntilHoldEnds() {
 }
 
 void Canvas::holdEnded() {
+    // At scale 1 each object's regions are merged whole, as Qt would have merged them.
+    std::vector<QRegion> regions;
     std::vector<QRect> shown;
     shown.swap(heldAreas_);
     for (const HeldItem &held : heldItems_) {
+        // An object that changed once asked for one region: it is both.
+        const bool once = held.latest == held.first;
         for (const QRegion *region : {&held.first, &held.latest}) {
-            for (const QRect &part : *region)
-                shown.push_back(scale_.isIdentity() ? part : scale_.covering(part));
+            if (scale_.isIdentity()) {
+                regions.push_back(*region);
+            } else {
+                for (const QRect &part : *region)
+                    shown.push_back(scale_.covering(part));
+            }
+            if (once)
+                break;
         }
     }
     heldItems_.clear();
     heldAsked_ = false;
-    update(rectUnion(shown).intersected(rect()));
+    for (const QRect &part : shown)
+        regions.emplace_back(part);
+    update(regionUnion(std::move(regions)).intersected(rect()));
 }
 
 void Canvas::paintBackground(QPainter &painter, const QRect &clip) const {

@@ -3,20 +3,24 @@
 #include <utility>
 
 QRegion rectUnion(const std::vector<QRect> &rects) {
-    std::vector<QRegion> level;
-    level.reserve(rects.size());
+    std::vector<QRegion> regions;
+    regions.reserve(rects.size());
     for (const QRect &rect : rects) {
         if (!rect.isEmpty())
-            level.emplace_back(rect);
+            regions.emplace_back(rect);
     }
-    if (level.empty())
+    return regionUnion(std::move(regions));
+}
+
+QRegion regionUnion(std::vector<QRegion> regions) {
+    if (regions.empty())
         return {};
-    while (level.size() > 1) {
+    while (regions.size() > 1) {
         std::size_t merged = 0;
-        for (std::size_t k = 0; k < level.size(); k += 2)
-            level[merged++] =
-                k + 1 < level.size() ? level[k].united(level[k + 1]) : std::move(level[k]);
-        level.resize(merged);
+        for (std::size_t k = 0; k < regions.size(); k += 2)
+            regions[merged++] =
+                k + 1 < regions.size() ? regions[k].united(regions[k + 1]) : std::move(regions[k]);
+        regions.resize(merged);
     }
-    return std::move(level.front());
+    return std::move(regions.front());
 }

@@ -60,6 +60,13 @@ private slots:
         // The same rectangles, not only the same pixels: a repaint walks them one by one.
         QCOMPARE(std::vector<QRect>(united.begin(), united.end()),
                  std::vector<QRect>(expected.begin(), expected.end()));
+        // The same rectangles in regions of two or three, as objects ask for them.
+        std::vector<QRegion> regions;
+        for (std::size_t k = 0; k < rects.size(); k += 1 + k % 3)
+            regions.push_back(addedOneByOne(std::vector<QRect>(
+                rects.begin() + std::ptrdiff_t(k),
+                rects.begin() + std::ptrdiff_t(std::min(rects.size(), k + 1 + k % 3)))));
+        QCOMPARE(regionUnion(regions), expected);
     }
 };
 
