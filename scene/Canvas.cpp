@@ -173,7 +173,7 @@ void Canvas::holdEnded() {
     heldAsked_ = false;
     for (const QRect &part : shown)
         regions.emplace_back(part);
-    update(regionUnion(std::move(regions)).intersected(rect()));
+    update(regionUnion(regions).intersected(rect()));
 }
 
 void Canvas::paintBackground(QPainter &painter, const QRect &clip) const {
