@@ -118,15 +118,19 @@ void Canvas::repaintItem(const SceneItem &item, const QRegion &region) {
         layerValid_ = false;
     if (HeldRepaints::active()) {
         keepUntilHoldEnds();
-        const auto held = std::find_if(heldItems_.begin(), heldItems_.end(),
-                                       [&](const HeldItem &h) { return h.item == &item; });
-        if (held == heldItems_.end())
-            heldItems_.push_back({&item, region, region});
-        else
-            held->latest = region;
+        if (!repaintsWhereItStands(item))
+            heldItems_.push_back({&item, region});
         return;
     }
     askRepaint(region);
+}
+
+bool Canvas::repaintsWhereItStands(const SceneItem &item) const {
+    if (!HeldRepaints::active() ||
+        (layerValid_ && layerFrontItem_ && indexOf(&item) >= layerFront()))
+        return false;
+    return std::any_of(heldItems_.begin(), heldItems_.end(),
+                       [&](const HeldItem &held) { return held.item == &item; });
 }
 
 void Canvas::askRepaint(const QRegion &designed) {
@@ -156,17 +160,14 @@ void Canvas::holdEnded() {
     std::vector<QRect> shown;
     shown.swap(heldAreas_);
     for (const HeldItem &held : heldItems_) {
-        // An object that changed once asked for one region: it is both.
-        const bool once = held.latest == held.first;
-        for (const QRegion *region : {&held.first, &held.latest}) {
+        const QRegion now = held.item->isVisible() ? held.item->shownRegion() : QRegion();
+        for (const QRegion *region : {&held.first, &now}) {
             if (scale_.isIdentity()) {
                 regions.push_back(*region);
             } else {
                 for (const QRect &part : *region)
                     shown.push_back(scale_.covering(part));
             }
-            if (once)
-                break;
         }
     }
     heldItems_.clear();

@@ -63,6 +63,7 @@ public:
     // Asks for a repaint of one designed area of this container (clipped to it).
     void repaintArea(const QRect &area);
     void repaintItem(const SceneItem &item, const QRegion &region) override;
+    bool repaintsWhereItStands(const SceneItem &item) const override;
 
     // Paints the surface and the light-weight objects that touch `clip`, back to front. With
     // `backPainted`, what lies beneath the objects is painted already and the painter is clipped
@@ -105,12 +106,13 @@ private:
     QPoint layerCorner_; // the device pixel of the container where the layer's corner lies
     qreal layerScale_ = 0;
     bool layerValid_ = false;
-    // While repaints are held: for each object that changed, the first and the latest region it
-    // asked for, which hold where it stood as the hold began and where it stands now (it was
-    // never painted in between); and the areas asked for besides, in this widget's pixels.
+    // While repaints are held: each object that changed, with the first region it asked for,
+    // which holds where it stood as the hold began; the region where it stands as the hold ends
+    // is repainted too, and nothing between, which was never painted; and the areas asked for
+    // besides, in this widget's pixels.
     struct HeldItem {
         const SceneItem *item;
-        QRegion first, latest;
+        QRegion first;
     };
     std::vector<HeldItem> heldItems_;
     std::vector<QRect> heldAreas_;

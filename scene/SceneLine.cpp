@@ -54,7 +54,7 @@ void SceneLine::setEnds(float x1, float y1, float x2, float y2) {
         y2_ = y2;
         bandValid_ = false;
     };
-    if (!isVisible()) {
+    if (!isVisible() || repaintedWhereItStands()) {
         assign();
         return;
     }

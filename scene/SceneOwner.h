@@ -8,6 +8,9 @@ class SceneItem;
 class SceneOwner {
 public:
     virtual void repaintItem(const SceneItem &item, const QRegion &region) = 0;
+    // Whether the container will repaint where `item` stands, however it changes from now on,
+    // without being asked: an item may then skip working out what its change touched.
+    virtual bool repaintsWhereItStands(const SceneItem &item) const = 0;
 
 protected:
     ~SceneOwner() = default;
