@@ -125,12 +125,16 @@ void Canvas::repaintItem(const SceneItem &item, const QRegion &region) {
     askRepaint(region);
 }
 
-bool Canvas::repaintsWhereItStands(const SceneItem &item) const {
+bool Canvas::repaintsWhereItStands(const SceneItem &item) {
     if (!HeldRepaints::active() ||
         (layerValid_ && layerFrontItem_ && indexOf(&item) >= layerFront()))
         return false;
-    return std::any_of(heldItems_.begin(), heldItems_.end(),
-                       [&](const HeldItem &held) { return held.item == &item; });
+    const auto held = std::find_if(heldItems_.begin(), heldItems_.end(),
+                                   [&](const HeldItem &h) { return h.item == &item; });
+    if (held == heldItems_.end())
+        return false;
+    held->changedAgain = true;
+    return true;
 }
 
 void Canvas::askRepaint(const QRegion &designed) {
@@ -160,7 +164,8 @@ void Canvas::holdEnded() {
     std::vector<QRect> shown;
     shown.swap(heldAreas_);
     for (const HeldItem &held : heldItems_) {
-        const QRegion now = held.item->isVisible() ? held.item->shownRegion() : QRegion();
+        const QRegion now =
+            held.changedAgain && held.item->isVisible() ? held.item->shownRegion() : QRegion();
         for (const QRegion *region : {&held.first, &now}) {
             if (scale_.isIdentity()) {
                 regions.push_back(*region);

@@ -63,7 +63,7 @@ public:
     // Asks for a repaint of one designed area of this container (clipped to it).
     void repaintArea(const QRect &area);
     void repaintItem(const SceneItem &item, const QRegion &region) override;
-    bool repaintsWhereItStands(const SceneItem &item) const override;
+    bool repaintsWhereItStands(const SceneItem &item) override;
 
     // Paints the surface and the light-weight objects that touch `clip`, back to front. With
     // `backPainted`, what lies beneath the objects is painted already and the painter is clipped
@@ -110,9 +110,11 @@ private:
     // which holds where it stood as the hold began; the region where it stands as the hold ends
     // is repainted too, and nothing between, which was never painted; and the areas asked for
     // besides, in this widget's pixels.
+    // An object that changed only once is repainted where its one region says.
     struct HeldItem {
         const SceneItem *item;
         QRegion first;
+        bool changedAgain = false;
     };
     std::vector<HeldItem> heldItems_;
     std::vector<QRect> heldAreas_;

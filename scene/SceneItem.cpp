@@ -25,7 +25,7 @@ QRegion SceneItem::shownRegion() const {
     return QRegion(area());
 }
 
-bool SceneItem::repaintedWhereItStands() const {
+bool SceneItem::repaintedWhereItStands() {
     return owner_->repaintsWhereItStands(*this);
 }
 

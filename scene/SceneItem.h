@@ -38,7 +38,7 @@ protected:
     void repaint(const QRegion &region);
     // Whether a change need not say what it touched: the container repaints where the item
     // stands anyway.
-    bool repaintedWhereItStands() const;
+    bool repaintedWhereItStands();
     // Called by setters after the data changed: repaints where the item was and where it is.
     void changed(const QRect &before);
     // A setter of one coordinate: stores it and repaints, unless it is already so.
