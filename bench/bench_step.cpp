@@ -6,6 +6,7 @@
 // to what follows the display as a run tells it, so the panel's table fills its rows.
 #include "ApplyStepFrame.h"
 #include "Form1.h"
+#include "HeldRepaints.h"
 #include "Lesson.h"
 #include "SidePanelControl.h"
 
@@ -69,8 +70,12 @@ void StepWithRepaint(benchmark::State &state) {
         for (const JourneyPhase phase : journeyPhases) {
             for (int i = phase.first; i >= phase.last; --i) {
                 const auto start = std::chrono::steady_clock::now();
-                applyStepFrame(form, stepFrame(walkers, phase, i, switchesOf(form)));
-                emit form.stepShown(walkers, i);
+                {
+                    // As a run shows a step: its repaints asked for together as it waits.
+                    const HeldRepaints held;
+                    applyStepFrame(form, stepFrame(walkers, phase, i, switchesOf(form)));
+                    emit form.stepShown(walkers, i);
+                }
                 QCoreApplication::processEvents();
                 const std::chrono::duration<double, std::milli> took =
                     std::chrono::steady_clock::now() - start;

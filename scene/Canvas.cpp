@@ -1,9 +1,13 @@
 #include "Canvas.h"
 
+#include "HeldRepaints.h"
+#include "RectUnion.h"
+
 #include <QPaintEngine>
 #include <QPaintEvent>
 #include <QPainter>
 
+#include <algorithm>
 #include <cassert>
 #include <cmath>
 #include <cstring>
@@ -63,6 +67,11 @@ Canvas::Canvas(QWidget *parent, QColor back) : QWidget(parent), back_(back) {
     setAttribute(Qt::WA_OpaquePaintEvent);
 }
 
+Canvas::~Canvas() {
+    if (heldAsked_)
+        HeldRepaints::forget(this);
+}
+
 int Canvas::indexOf(const SceneItem *item) const {
     for (std::size_t k = 0; k < items_.size(); ++k) {
         if (items_[k].get() == item)
@@ -92,8 +101,14 @@ void Canvas::setItemScale(const LessonScale &scale) {
 void Canvas::repaintArea(const QRect &area) {
     const QRect shown = scale_.isIdentity() ? area : scale_.covering(area);
     const QRect clipped = shown.intersected(rect());
-    if (!clipped.isEmpty())
-        update(clipped);
+    if (clipped.isEmpty())
+        return;
+    if (HeldRepaints::active()) {
+        keepUntilHoldEnds();
+        heldAreas_.push_back(clipped);
+        return;
+    }
+    update(clipped);
 }
 
 void Canvas::repaintItem(const SceneItem &item, const QRegion &region) {
@@ -101,17 +116,70 @@ void Canvas::repaintItem(const SceneItem &item, const QRegion &region) {
         return;
     if (layerValid_ && layerFrontItem_ && indexOf(&item) >= layerFront())
         layerValid_ = false;
-    if (!scale_.isIdentity()) {
-        QRegion shown;
-        for (const QRect &part : region)
-            shown += scale_.covering(part);
-        update(shown.intersected(rect()));
+    if (HeldRepaints::active()) {
+        keepUntilHoldEnds();
+        if (!repaintsWhereItStands(item))
+            heldItems_.push_back({&item, region});
         return;
     }
-    if (rect().contains(region.boundingRect()))
-        update(region);
-    else
-        update(region.intersected(rect()));
+    askRepaint(region);
+}
+
+bool Canvas::repaintsWhereItStands(const SceneItem &item) {
+    if (!HeldRepaints::active() ||
+        (layerValid_ && layerFrontItem_ && indexOf(&item) >= layerFront()))
+        return false;
+    const auto held = std::find_if(heldItems_.begin(), heldItems_.end(),
+                                   [&](const HeldItem &h) { return h.item == &item; });
+    if (held == heldItems_.end())
+        return false;
+    held->changedAgain = true;
+    return true;
+}
+
+void Canvas::askRepaint(const QRegion &designed) {
+    if (!scale_.isIdentity()) {
+        std::vector<QRect> shown;
+        shown.reserve(std::size_t(designed.rectCount()));
+        for (const QRect &part : designed)
+            shown.push_back(scale_.covering(part));
+        update(rectUnion(shown).intersected(rect()));
+    } else if (rect().contains(designed.boundingRect())) {
+        update(designed);
+    } else {
+        update(designed.intersected(rect()));
+    }
+}
+
+void Canvas::keepUntilHoldEnds() {
+    if (heldAsked_)
+        return;
+    HeldRepaints::askAtEnd(this);
+    heldAsked_ = true;
+}
+
+void Canvas::holdEnded() {
+    // At scale 1 each object's regions are merged whole, as Qt would have merged them.
+    std::vector<QRegion> regions;
+    std::vector<QRect> shown;
+    shown.swap(heldAreas_);
+    for (const HeldItem &held : heldItems_) {
+        const QRegion now =
+            held.changedAgain && held.item->isVisible() ? held.item->shownRegion() : QRegion();
+        for (const QRegion *region : {&held.first, &now}) {
+            if (scale_.isIdentity()) {
+                regions.push_back(*region);
+            } else {
+                for (const QRect &part : *region)
+                    shown.push_back(scale_.covering(part));
+            }
+        }
+    }
+    heldItems_.clear();
+    heldAsked_ = false;
+    for (const QRect &part : shown)
+        regions.emplace_back(part);
+    update(regionUnion(regions).intersected(rect()));
 }
 
 void Canvas::paintBackground(QPainter &painter, const QRect &clip) const {
@@ -268,7 +336,8 @@ void Canvas::paintEvent(QPaintEvent *event) {
     const DirectTarget direct = layered && backInPicture && layerAt == layerAt.toPoint()
                                     ? directTarget(painter, picture, ratio)
                                     : DirectTarget{};
-    QRegion designed;
+    std::vector<QRect> designed;
+    designed.reserve(std::size_t(event->region().rectCount()));
     for (const QRect &part : event->region()) {
         if (direct.bits) {
             // Whole device pixels: the part is a rectangle of the picture, if it lies in it.
@@ -277,7 +346,7 @@ void Canvas::paintEvent(QPaintEvent *event) {
             const QRect source = device.translated(-layerAt.toPoint());
             if (picture.rect().contains(source)) {
                 copyInto(direct, picture, source, device.topLeft() + direct.offset);
-                designed += scale_.designedArea(part);
+                designed.push_back(scale_.designedArea(part));
                 continue;
             }
         }
@@ -291,9 +360,9 @@ void Canvas::paintEvent(QPaintEvent *event) {
                     QRectF(source.translated(layerAt).topLeft() / ratio, source.size() / ratio),
                     picture, source);
         }
-        designed += scale_.designedArea(part);
+        designed.push_back(scale_.designedArea(part));
     }
     painter.translate(scale_.origin);
     painter.scale(scale_.factor, scale_.factor);
-    paintScene(painter, designed, true);
+    paintScene(painter, rectUnion(designed), true);
 }

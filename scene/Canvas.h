@@ -1,6 +1,7 @@
 #pragma once
 
 #include "DesignedBox.h"
+#include "HeldRepaints.h"
 #include "LessonScale.h"
 #include "SceneItem.h"
 #include "SceneOwner.h"
@@ -21,10 +22,11 @@
 // from there on each repaint; the objects in front of them are painted over it. The layer is
 // painted again when one of its objects changes, and when the device pixel ratio or the scale
 // the container is painted at changes.
-class Canvas : public QWidget, public SceneOwner, public DesignedBox {
+class Canvas : public QWidget, public SceneOwner, public DesignedBox, private HeldRepaints::Keeper {
     Q_OBJECT
 public:
     Canvas(QWidget *parent, QColor back);
+    ~Canvas() override;
 
     // Adds an object behind every object added so far.
     template <class T, class... Args> T *add(Args &&...args) {
@@ -61,6 +63,7 @@ public:
     // Asks for a repaint of one designed area of this container (clipped to it).
     void repaintArea(const QRect &area);
     void repaintItem(const SceneItem &item, const QRegion &region) override;
+    bool repaintsWhereItStands(const SceneItem &item) override;
 
     // Paints the surface and the light-weight objects that touch `clip`, back to front. With
     // `backPainted`, what lies beneath the objects is painted already and the painter is clipped
@@ -85,6 +88,12 @@ private:
     void paintStaticLayer(qreal ratio, qreal scale);
     // The picture to copy the layer from: the layer itself, or the layer over the back colour.
     const QImage &layerPicture();
+    // Asks Qt to repaint these designed parts, in the pixels of this widget that cover them.
+    void askRepaint(const QRegion &designed);
+    // Has the end of the hold told, once.
+    void keepUntilHoldEnds();
+    // Asks Qt for the repaints kept while they were held, as one region.
+    void holdEnded() override;
 
     QColor back_;
     LessonScale scale_;
@@ -97,4 +106,17 @@ private:
     QPoint layerCorner_; // the device pixel of the container where the layer's corner lies
     qreal layerScale_ = 0;
     bool layerValid_ = false;
+    // While repaints are held: each object that changed, with the first region it asked for,
+    // which holds where it stood as the hold began; the region where it stands as the hold ends
+    // is repainted too, and nothing between, which was never painted; and the areas asked for
+    // besides, in this widget's pixels.
+    // An object that changed only once is repainted where its one region says.
+    struct HeldItem {
+        const SceneItem *item;
+        QRegion first;
+        bool changedAgain = false;
+    };
+    std::vector<HeldItem> heldItems_;
+    std::vector<QRect> heldAreas_;
+    bool heldAsked_ = false;
 };

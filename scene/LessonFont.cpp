@@ -42,6 +42,26 @@ QString &preferredFamily() {
     return family;
 }
 
+// The lesson's families that are installed, in order of preference; all of them where none is,
+// so that the font database falls back as it always has. Read once from the list of installed
+// families: the font database looks a family it lacks up anew, as an alias, for every face it is
+// asked for, and so does QFontDatabase::hasFamily, each costing more than a face (the designed
+// face is missing from every Linux desktop).
+const QStringList &installedFamilies() {
+    static const QStringList families = [] {
+        const QStringList all{designedFace, designedFaceEnglish, QStringLiteral("Lesson P Gothic"),
+                              QStringLiteral("IPAPGothic"), QStringLiteral("IPA Pゴシック")};
+        const QStringList known = QFontDatabase::families();
+        QStringList installed;
+        for (const QString &family : all) {
+            if (known.contains(family, Qt::CaseInsensitive))
+                installed.append(family);
+        }
+        return installed.isEmpty() ? all : installed;
+    }();
+    return families;
+}
+
 } // namespace
 
 void preferFamily(const QString &family) {
@@ -51,8 +71,7 @@ void preferFamily(const QString &family) {
 QFont face(int pixelSize, bool bold) {
     loadPackagedFace();
     QFont font;
-    QStringList families{designedFace, designedFaceEnglish, QStringLiteral("Lesson P Gothic"),
-                         QStringLiteral("IPAPGothic"), QStringLiteral("IPA Pゴシック")};
+    QStringList families = installedFamilies();
     if (!preferredFamily().isEmpty())
         families.prepend(preferredFamily());
     font.setFamilies(families);

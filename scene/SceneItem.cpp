@@ -21,6 +21,14 @@ void SceneItem::repaint(const QRegion &region) {
     owner_->repaintItem(*this, region);
 }
 
+QRegion SceneItem::shownRegion() const {
+    return QRegion(area());
+}
+
+bool SceneItem::repaintedWhereItStands() {
+    return owner_->repaintsWhereItStands(*this);
+}
+
 void SceneItem::changed(const QRect &before) {
     if (!visible_)
         return;

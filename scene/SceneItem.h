@@ -21,6 +21,8 @@ public:
 
     // The device-independent pixels this item may touch when painted, padded for its pen.
     virtual QRect area() const = 0;
+    // The same, as closely as the item knows them.
+    virtual QRegion shownRegion() const;
     // Paints the item; `painted` is the part of the container being painted (the painter is
     // clipped to it already).
     virtual void paint(QPainter &painter, const QRegion &painted) const = 0;
@@ -34,6 +36,9 @@ public:
 protected:
     // Asks the container to repaint a region this item changed.
     void repaint(const QRegion &region);
+    // Whether a change need not say what it touched: the container repaints where the item
+    // stands anyway.
+    bool repaintedWhereItStands();
     // Called by setters after the data changed: repaints where the item was and where it is.
     void changed(const QRect &before);
     // A setter of one coordinate: stores it and repaints, unless it is already so.

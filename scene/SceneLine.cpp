@@ -1,5 +1,7 @@
 #include "SceneLine.h"
 
+#include "RectUnion.h"
+
 #include <QPainter>
 #include <QPen>
 
@@ -52,7 +54,7 @@ void SceneLine::setEnds(float x1, float y1, float x2, float y2) {
         y2_ = y2;
         bandValid_ = false;
     };
-    if (!isVisible()) {
+    if (!isVisible() || repaintedWhereItStands()) {
         assign();
         return;
     }
@@ -126,63 +128,15 @@ QRegion SceneLine::buildBand() const {
     const int pad = drawnWidth() / 2 + 2;
     if (pieces == 1)
         return QRegion(area());
-    // Half-open boxes, in order along the line: their edges move one way in x and one in y.
-    struct Box {
-        int left, top, right, bottom;
-    };
-    std::vector<Box> boxes;
-    boxes.reserve(pieces);
-    std::vector<int> edges;
-    edges.reserve(2 * pieces);
+    std::vector<QRect> boxes;
+    boxes.reserve(std::size_t(pieces));
     for (int k = 0; k < pieces; ++k) {
         const int fx = ax + (bx - ax) * k / pieces, fy = ay + (by - ay) * k / pieces;
         const int tx = ax + (bx - ax) * (k + 1) / pieces, ty = ay + (by - ay) * (k + 1) / pieces;
-        const Box box{std::min(fx, tx) - pad, std::min(fy, ty) - pad, std::max(fx, tx) + pad + 1,
-                      std::max(fy, ty) + pad + 1};
-        boxes.push_back(box);
-        edges.push_back(box.top);
-        edges.push_back(box.bottom);
+        boxes.emplace_back(QPoint(std::min(fx, tx) - pad, std::min(fy, ty) - pad),
+                           QPoint(std::max(fx, tx) + pad, std::max(fy, ty) + pad));
     }
-    std::sort(edges.begin(), edges.end());
-    edges.erase(std::unique(edges.begin(), edges.end()), edges.end());
-    // The union as rows of sorted, separate rectangles, rows with the same spans merged: the form
-    // QRegion keeps, built directly instead of by adding box after box.
-    std::vector<QRect> rects;
-    std::vector<std::pair<int, int>> spans, previous;
-    std::size_t previousFirst = 0;
-    int previousBottom = 0;
-    for (std::size_t e = 0; e + 1 < edges.size(); ++e) {
-        const int top = edges[e], bottom = edges[e + 1];
-        spans.clear();
-        for (const Box &box : boxes) {
-            if (box.top <= top && box.bottom >= bottom)
-                spans.emplace_back(box.left, box.right);
-        }
-        std::sort(spans.begin(), spans.end());
-        std::size_t merged = 0;
-        for (std::size_t k = 0; k < spans.size(); ++k) {
-            if (merged > 0 && spans[k].first <= spans[merged - 1].second)
-                spans[merged - 1].second = std::max(spans[merged - 1].second, spans[k].second);
-            else
-                spans[merged++] = spans[k];
-        }
-        spans.resize(merged);
-        if (spans.empty())
-            continue;
-        if (spans == previous && previousBottom == top) {
-            for (std::size_t k = previousFirst; k < rects.size(); ++k)
-                rects[k].setBottom(bottom - 1);
-        } else {
-            previousFirst = rects.size();
-            for (const auto &[left, right] : spans)
-                rects.emplace_back(QPoint(left, top), QPoint(right - 1, bottom - 1));
-            previous = spans;
-        }
-        previousBottom = bottom;
-    }
-    QRegion band;
-    band.setRects(rects.data(), static_cast<int>(rects.size()));
-    return band;
+    return rectUnion(boxes);
 }
 
 void SceneLine::paint(QPainter &painter, const QRegion &) const {

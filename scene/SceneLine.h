@@ -40,6 +40,7 @@ public:
     void copyLookAndPlace(const SceneLine &other);
 
     QRect area() const override;
+    QRegion shownRegion() const override { return band(); }
     // The pixels the line may touch as a band of small boxes along it, much smaller than its
     // bounding box when it slants: what a change repaints.
     QRegion band() const;

@@ -8,6 +8,10 @@ class SceneItem;
 class SceneOwner {
 public:
     virtual void repaintItem(const SceneItem &item, const QRegion &region) = 0;
+    // Asked by `item` as it is about to change: whether the container will repaint where it
+    // stands, however it changes from now on, without being asked. The item may then skip
+    // working out what its change touched.
+    virtual bool repaintsWhereItStands(const SceneItem &item) = 0;
 
 protected:
     ~SceneOwner() = default;

@@ -68,9 +68,25 @@ void TextBox::setTop(float v) {
     place();
 }
 
+TextBox::~TextBox() {
+    if (placeHeld_)
+        HeldRepaints::forget(this);
+}
+
 void TextBox::place() {
+    if (HeldRepaints::active()) {
+        if (!placeHeld_)
+            HeldRepaints::askAtEnd(this);
+        placeHeld_ = true;
+        return;
+    }
     const QPoint corner(static_cast<int>(std::lround(left_)), static_cast<int>(std::lround(top_)));
     DesignedLayout::setGeometry(this, QRect(corner, DesignedLayout::geometry(this).size()));
+}
+
+void TextBox::holdEnded() {
+    placeHeld_ = false;
+    place();
 }
 
 void TextBox::resizeEvent(QResizeEvent *event) {

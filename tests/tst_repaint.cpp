@@ -9,12 +9,15 @@
 #include "SceneLine.h"
 #include "ShownLessonTest.h"
 #include "TestKit.h"
+#include "TextBox.h"
 
 #include <QCheckBox>
+#include <QComboBox>
 #include <QPainter>
 #include <QScreen>
 #include <QtTest>
 
+#include <cmath>
 #include <memory>
 #include <set>
 
@@ -89,6 +92,31 @@ private slots:
         const QImage partial = shown(form());
         const QString difference = firstDifference(partial, repaintedWhole(form()));
         QVERIFY2(difference.isEmpty(), qPrintable(QStringLiteral("reset: ") + difference));
+    }
+
+    // A run at "0" shows every step before it returns to the event loop, and the window is
+    // painted once, at its end.
+    void aRunThatNeverWaitsRepaintsWhatItChanged_data() {
+        QTest::addColumn<bool>("both");
+        QTest::newRow("P and Q") << true;
+        QTest::newRow("P alone") << false;
+    }
+
+    void aRunThatNeverWaitsRepaintsWhatItChanged() {
+        QFETCH(bool, both);
+        for (QCheckBox *box : form().indicatorSwitches())
+            box->setChecked(true);
+        form().Combo1->setCurrentText(QStringLiteral("0"));
+        repaintedWhole(form());
+        (both ? form().Command2 : form().Command1)->click();
+        QCoreApplication::processEvents();
+        // The value boxes stand where their last Left and Top put them.
+        for (const TextBox *box : {form().Text2, form().Text3})
+            QCOMPARE(box->pos(),
+                     QPoint(int(std::lround(box->left())), int(std::lround(box->top()))));
+        const QImage partial = shown(form());
+        const QString difference = firstDifference(partial, repaintedWhole(form()));
+        QVERIFY2(difference.isEmpty(), qPrintable(difference));
     }
 
     void repaintsBesideALabelKeepTheGlyphsThatReachOutOfIt() {

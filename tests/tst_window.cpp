@@ -565,6 +565,15 @@ private slots:
         QCOMPARE(windowPixel(picture, 1015, 115).name(), hex(0xC0FFC0).name());
     }
 
+    void theWindowGetsItsIconInEverySizeOnceShown() {
+        form().show();
+        QVERIFY(QTest::qWaitForWindowExposed(&form()));
+        // Read after the first frame, it must still come, whole.
+        QTRY_COMPARE(QApplication::windowIcon().availableSizes().size(), 6);
+        QCOMPARE(form().windowIcon().availableSizes().size(), 6);
+        QVERIFY(QApplication::windowIcon().availableSizes().contains(QSize(256, 256)));
+    }
+
     void quitButtonQuits() {
         QTest::mouseClick(form().end, Qt::LeftButton);
         QCOMPARE(quits, 1);

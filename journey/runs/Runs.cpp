@@ -4,6 +4,7 @@
 #include "FaceButton.h"
 #include "Form1.h"
 #include "GraphCanvas.h"
+#include "HeldRepaints.h"
 #include "InstantGraph.h"
 
 #include <QCheckBox>
@@ -77,6 +78,9 @@ bool Runs::stopAll() {
 }
 
 void Runs::goOn() {
+    // Nothing is painted before the runs return to the event loop: a run that does not wait
+    // shows all its steps here, and each canvas asks for one repaint of all they changed.
+    const HeldRepaints held;
     while (!stack_.empty()) {
         if (!stack_.back().goOn({form_, seam_, standing_}))
             return;
