@@ -111,6 +111,9 @@ void SidePanelControl::setOpen(bool open) {
 }
 
 void SidePanelControl::resizeWindow(int extraWidth) {
+    // Taken first: moving the window may refit it to the panel's width at once (its frame
+    // becomes known with the move), and the panel is added to the width it had.
+    const int width = form_.width() + extraWidth;
     if (extraWidth > 0) {
         // Only where the screen has room for the wider window; it moves left if it must.
         const QScreen *screen = form_.screen();
@@ -127,5 +130,5 @@ void SidePanelControl::resizeWindow(int extraWidth) {
     } else {
         widened_ = false;
     }
-    form_.resize(form_.width() + extraWidth, form_.height());
+    form_.resize(width, form_.height());
 }

@@ -1,13 +1,16 @@
 #!/usr/bin/python3
 """The lesson's window under a real window manager: the size it opens at and the size Ctrl+0
-gives back, with the screen's scale doubled, and after a maximise in one direction only.
+gives back, with the screen's scale doubled, and after a maximise in one direction only; the side
+panel opened and closed on a laptop's screen, where the wider window must move left to fit.
 
     PYTHONPATH=../kit python3 tst_window_manager.py PROGRAM
 
 It starts an X server of 1920 x 1080 and openbox on it, then PROGRAM twice: with QT_SCALE_FACTOR=2
 (the designed window does not fit: the largest of its shape must, frame and all) and plain (the
 designed window fits; after a horizontal maximise Ctrl+0 must give it back, unmaximised and
-repainted at the designed size). Every process it starts, it ends. Run from this folder, tests/kit
+repainted at the designed size); then an X server of 1280 x 800, where the window opens in the
+middle and F8 must widen it by the panel alone, moved left within the screen. Every process it
+starts, it ends. Run from this folder, tests/kit
 is on its module path; CTest sets the path itself.
 """
 
@@ -21,7 +24,9 @@ from checks import check, verdict
 from desktop_session import PATIENCE, DesktopSession
 
 SCREEN = (1920, 1080)
+LAPTOP = (1280, 800)
 DESIGNED = (1024, 687)
+WITH_PANEL = (1221, 687)
 TITLE = "by m.Tarvo"
 
 
@@ -56,8 +61,8 @@ def settled(probe, quiet=1.0):
 class Display(DesktopSession):
     """The X server and openbox, ended in the reverse order."""
 
-    def __init__(self):
-        super().__init__("%dx%d" % SCREEN)
+    def __init__(self, screen=SCREEN):
+        super().__init__("%dx%d" % screen)
         with self.closed_on_failure():
             self._start(["openbox", "--sm-disable"], stdout=subprocess.DEVNULL,
                         stderr=subprocess.DEVNULL)
@@ -172,6 +177,29 @@ def one_direction_maximise(display, program):
     process.wait(30)
 
 
+def frame_position(window):
+    info = run("xwininfo", "-id", window)
+    return (int(info.split("Absolute upper-left X:")[1].split()[0]),
+            int(info.split("Absolute upper-left Y:")[1].split()[0]))
+
+
+def panel_on_a_laptop(display, program):
+    process, window = display.lesson(program)
+    check(settled(lambda: client(window)) == DESIGNED, "the window did not open at 1024 x 687")
+    for opened, wanted in ((True, WITH_PANEL), (False, DESIGNED), (True, WITH_PANEL)):
+        press(window, "F8")
+        size = settled(lambda: client(window))
+        what = "with the panel open" if opened else "with the panel closed"
+        check(size == wanted, "%s the window is %dx%d, not %dx%d" % ((what,) + size + wanted))
+        left, right, _, _ = frame_extents(window) or (0, 0, 0, 0)
+        x = frame_position(window)[0]
+        check(x - left >= 0 and x + size[0] + right <= LAPTOP[0],
+              "%s the window spans %d to %d of the screen's %d columns"
+              % (what, x - left, x + size[0] + right, LAPTOP[0]))
+    process.terminate()
+    process.wait(30)
+
+
 def main():
     program = sys.argv[1]
     display = Display()
@@ -180,6 +208,11 @@ def main():
         one_direction_maximise(display, program)
     finally:
         display.close()
+    laptop = Display(LAPTOP)
+    try:
+        panel_on_a_laptop(laptop, program)
+    finally:
+        laptop.close()
     return verdict()
 
 
