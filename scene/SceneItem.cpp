@@ -43,6 +43,12 @@ void SceneItem::changed(const QRect &before) {
 void SceneItem::assign(float &field, float v) {
     if (field == v)
         return;
+    // Held, an object changed again is repainted where it stands at the end, whatever it
+    // touched between: its region would be worked out for nothing.
+    if (!visible_ || repaintedWhereItStands()) {
+        field = v;
+        return;
+    }
     const QRect before = area();
     field = v;
     changed(before);

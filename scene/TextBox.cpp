@@ -6,6 +6,7 @@
 #include <QPainter>
 
 #include <cmath>
+#include <utility>
 
 namespace {
 // The sunken 3-D border, 2 px wide: dark over shadow at the top and left, light over midlight
@@ -45,13 +46,42 @@ TextBox::TextBox(QWidget *parent, float left, float top, int width, int height)
 }
 
 void TextBox::setText(const QString &text) {
+    if (heldText_) {
+        *heldText_ = text;
+        return;
+    }
+    if (shows(text))
+        return;
+    if (HeldRepaints::active()) {
+        heldText_ = text;
+        if (!placeHeld_)
+            HeldRepaints::askAtEnd(this);
+        return;
+    }
+    QLineEdit::setText(text);
+}
+
+bool TextBox::shows(const QString &text) const {
     // Writing the text it already shows, untouched since the last write, would change nothing
     // but still lay it out and shape it anew.
     const bool untouched = !isModified() && !hasSelectedText() && !isUndoAvailable() &&
                            !isRedoAvailable() && cursorPosition() == QLineEdit::text().size();
-    if (untouched && text == QLineEdit::text())
+    return untouched && text == QLineEdit::text();
+}
+
+void TextBox::showHeldText() {
+    if (!heldText_)
         return;
-    QLineEdit::setText(text);
+    const QString text = *std::exchange(heldText_, std::nullopt);
+    if (!shows(text))
+        QLineEdit::setText(text);
+}
+
+bool TextBox::event(QEvent *event) {
+    // Whatever reaches the field (a key, the mouse, focus, a paint) meets the text last
+    // written, as if it had been handed over at once.
+    showHeldText();
+    return QLineEdit::event(event);
 }
 
 void TextBox::setLeft(float v) {
@@ -69,13 +99,13 @@ void TextBox::setTop(float v) {
 }
 
 TextBox::~TextBox() {
-    if (placeHeld_)
+    if (placeHeld_ || heldText_)
         HeldRepaints::forget(this);
 }
 
 void TextBox::place() {
     if (HeldRepaints::active()) {
-        if (!placeHeld_)
+        if (!placeHeld_ && !heldText_)
             HeldRepaints::askAtEnd(this);
         placeHeld_ = true;
         return;
@@ -85,8 +115,10 @@ void TextBox::place() {
 }
 
 void TextBox::holdEnded() {
-    placeHeld_ = false;
-    place();
+    // The text first: the box then moves with it, as when each was written at once.
+    showHeldText();
+    if (std::exchange(placeHeld_, false))
+        place();
 }
 
 void TextBox::resizeEvent(QResizeEvent *event) {

@@ -5,6 +5,8 @@
 
 #include <QLineEdit>
 
+#include <optional>
+
 // An editable one-line field with a white face and a sunken 3-D border 2 px wide. Its Left and Top
 // are single-precision values; the box stands at the nearest whole pixel.
 class TextBox : public QLineEdit, public DesignedBox, private HeldRepaints::Keeper {
@@ -13,8 +15,10 @@ public:
     TextBox(QWidget *parent, float left, float top, int width, int height);
     ~TextBox() override;
 
-    // Hides QLineEdit::setText so that an unchanged text costs nothing.
+    // Hide QLineEdit's so that an unchanged text costs nothing, and so that a text written
+    // while repaints are held is read back at once but laid out once, as the hold ends.
     void setText(const QString &text);
+    QString text() const { return heldText_ ? *heldText_ : QLineEdit::text(); }
 
     float left() const { return left_; }
     float top() const { return top_; }
@@ -22,6 +26,7 @@ public:
     void setTop(float v);
 
 protected:
+    bool event(QEvent *event) override;
     void paintEvent(QPaintEvent *event) override;
     void resizeEvent(QResizeEvent *event) override;
 
@@ -30,7 +35,14 @@ private:
     // written last: Qt would repaint its parent under every place it passed.
     void place();
     void holdEnded() override;
+    // Whether writing `text` would change nothing at all.
+    bool shows(const QString &text) const;
+    // Hands a held text to QLineEdit, which lays it out and tells whoever listens.
+    void showHeldText();
 
     float left_, top_;
     bool placeHeld_ = false;
+    // Written while repaints are held and not yet handed to QLineEdit: a run that does not
+    // wait writes each box at every step, and laying the text out is most of a step's cost.
+    std::optional<QString> heldText_;
 };
