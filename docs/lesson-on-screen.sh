@@ -19,7 +19,7 @@ lesson_on_screen() {
     fi
     cmake --build "$build" --parallel "$(nproc)" --target proportion-lesson
 
-    Xvfb "$display" -screen 0 "$size" -nolisten tcp &
+    Xvfb "$display" -screen 0 "$size" -nolisten tcp -noreset &
     pids+=($!)
     export DISPLAY=$display
     sleep 1

@@ -37,11 +37,14 @@ class DesktopSession:
         return process
 
     def _start_x(self, screen):
-        # The server picks a free display and names it: parallel tests never collide.
+        # The server picks a free display and names it: parallel tests never collide. Without
+        # -noreset the server resets as its last client leaves and refuses a client connecting
+        # meanwhile: the program would fail to start whenever a helper's connection had just
+        # closed.
         read_end, write_end = os.pipe()
         self._start(
             ["Xvfb", "-displayfd", str(write_end), "-screen", "0", screen + "x24",
-             "-nolisten", "tcp"],
+             "-nolisten", "tcp", "-noreset"],
             pass_fds=(write_end,), stderr=subprocess.DEVNULL,
         )
         os.close(write_end)
