@@ -1,3 +1,4 @@
+#include "BoardLesson.h"
 #include "BoardSaver.h"
 #include "Form1.h"
 #include "Lesson.h"
@@ -19,39 +20,10 @@
 // settings of the dialog's written.
 namespace {
 
-constexpr int column = 250, low = 330;
+constexpr int low = 330;
 const QColor red = paletteColor(12);
 
-struct Lessons {
-    ScriptedSeam seam;
-    Lesson lesson{&seam};
-    Form1 &form = lesson.form();
-
-    Lessons() {
-        lesson.quit = [] {};
-        form.show();
-        if (!QTest::qWaitForWindowExposed(&form))
-            qFatal("the lesson's window never showed");
-    }
-    QPoint at(QPointF graph) const { return TestKit::windowPoint(form, graph); }
-    // A stroke across the board along a row, with the pen chosen.
-    void stroke(int option, int row) {
-        QTest::mouseClick(form.Option1[option], Qt::LeftButton);
-        QWindow *window = form.windowHandle();
-        QTest::mousePress(window, Qt::LeftButton, {}, at({100, double(row)}));
-        for (int x = 150; x <= 400; x += 50)
-            QTest::mouseMove(window, at({double(x), double(row)}));
-        QTest::mouseRelease(window, Qt::LeftButton, {}, at({400, double(row)}));
-    }
-    void key(QKeyCombination combination) {
-        QTest::keyClick(form.windowHandle(), combination.key(), combination.keyboardModifiers());
-    }
-    QColor seen(int row) {
-        const QImage picture = TestKit::render(form);
-        const QPoint point = at({double(column), double(row) + 0.5});
-        return TestKit::windowPixel(picture, point.x(), point.y());
-    }
-};
+using Lessons = BoardLesson;
 
 } // namespace
 

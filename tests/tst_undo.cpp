@@ -1,5 +1,6 @@
 // Undo and redo of the pen's writing, a wipe taken back, and the board saved as a picture: stroke
 // sequences through the window as a teacher makes them, checked in the pixels of the board.
+#include "BoardLesson.h"
 #include "BoardSaver.h"
 #include "FaceButton.h"
 #include "Form1.h"
@@ -28,53 +29,16 @@
 
 namespace {
 
-// Board points away from the grid: three rows a stroke can lie on, at x 250.
-constexpr int column = 250;
+// Board rows a stroke can lie on, away from the grid.
 constexpr int high = 160, middle = 250, low = 330;
 
 const QColor white(Qt::white);
 const QColor red = paletteColor(12);
 const QColor blue = paletteColor(9);
 
-struct Lessons {
-    ScriptedSeam seam;
-    Lesson lesson{&seam};
-    Form1 &form = lesson.form();
+// The shared board lesson with the pen's history at hand.
+struct Lessons : BoardLesson {
     InkHistory &history = lesson.pen().history();
-
-    Lessons() {
-        lesson.quit = [] {};
-        form.show();
-        if (!QTest::qWaitForWindowExposed(&form))
-            qFatal("the lesson's window never showed");
-    }
-    QPoint at(QPointF graph) const { return TestKit::windowPoint(form, graph); }
-    void choose(int option) { QTest::mouseClick(form.Option1[option], Qt::LeftButton); }
-    // A stroke across the board along a row, with the pen or eraser chosen.
-    void stroke(int option, int row, int fromX = 100, int toX = 400) {
-        choose(option);
-        QWindow *window = form.windowHandle();
-        QTest::mousePress(window, Qt::LeftButton, {}, at({double(fromX), double(row)}));
-        for (int x = fromX + 50; x <= toX; x += 50)
-            QTest::mouseMove(window, at({double(x), double(row)}));
-        QTest::mouseRelease(window, Qt::LeftButton, {}, at({double(toX), double(row)}));
-    }
-    void click(int row) {
-        QTest::mouseClick(form.windowHandle(), Qt::LeftButton, {},
-                          at({double(column), double(row)}));
-    }
-    void wipe() { QTest::mouseClick(form.windowHandle(), Qt::RightButton, {}, at({500, 450})); }
-    void key(QKeyCombination combination) {
-        QTest::keyClick(form.windowHandle(), combination.key(), combination.keyboardModifiers());
-    }
-    void undo() { key(Qt::CTRL | Qt::Key_Z); }
-    void redo() { key(Qt::CTRL | Qt::Key_Y); }
-    // The board's colour at a graph point, as the window shows it at its scale.
-    QColor seen(int row) {
-        const QImage picture = TestKit::render(form);
-        return TestKit::windowPixel(picture, at({double(column), double(row) + 0.5}).x(),
-                                    at({double(column), double(row) + 0.5}).y());
-    }
 };
 
 using Script = std::function<void(Lessons &)>;
