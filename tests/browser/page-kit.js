@@ -103,4 +103,20 @@ function markerTop(places, picture, marker, fill) {
   return -1;
 }
 
-module.exports = { serve, decodePng, near, centre, markerTop };
+// Ends a test's browser and then its server with the connections the browser kept alive, which
+// Node would otherwise wait on until they time out.
+async function closeAll(browser, server) {
+  await browser.close();
+  server.close();
+  server.closeAllConnections();
+}
+
+// Runs a test's body; a failure prints its message and ends the process with status 1.
+function runTest(body) {
+  body().catch((error) => {
+    console.error(error.message);
+    process.exit(1);
+  });
+}
+
+module.exports = { serve, decodePng, near, centre, markerTop, closeAll, runTest };

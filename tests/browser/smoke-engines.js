@@ -12,7 +12,7 @@
 "use strict";
 const fs = require("fs");
 const path = require("path");
-const { serve, decodePng, near, centre, markerTop } = require("./page-kit.js");
+const { serve, decodePng, near, centre, markerTop, closeAll, runTest } = require("./page-kit.js");
 
 const [engine, folder, referencePng, referenceJson] = process.argv.slice(2);
 const places = JSON.parse(fs.readFileSync(referenceJson, "utf8"));
@@ -39,7 +39,7 @@ const sleep = (ms) => new Promise((resolve) => setTimeout(resolve, ms));
 // A marker's top as found in a picture: its outline is the first row, its fill the next.
 const at = (top, expected) => Math.abs(top - expected) <= 2;
 
-(async () => {
+runTest(async () => {
   const started = Date.now();
   const reference = decodePng(fs.readFileSync(referencePng));
   const server = await serve(folder);
@@ -156,12 +156,6 @@ const at = (top, expected) => Math.abs(top - expected) <= 2;
       (p) => markersShown(p) && at(pTop(p), places.tops.start), 3000);
     console.log(`figure - ${engine}: all checks in ${Date.now() - started} ms`);
   } finally {
-    await browser.close();
-    // Node waits for kept-alive connections to time out; the test has no more requests.
-    server.close();
-    server.closeAllConnections();
+    await closeAll(browser, server);
   }
-})().catch((error) => {
-  console.error(error.message);
-  process.exit(1);
 });

@@ -46,7 +46,7 @@ function inkBlocks(picture, [left, top, width, height], back) {
   return blocks;
 }
 
-(async () => {
+kit.runTest(async () => {
   const reference = decodePng(fs.readFileSync(referencePng));
   const server = await serve(folder);
   const url = `http://127.0.0.1:${server.address().port}/index.html`;
@@ -486,11 +486,5 @@ function inkBlocks(picture, [left, top, width, height], back) {
   console.log(`figure - first frame on "Fast 3G" ${Date.now() - slowStart} ms after the page was asked for`);
   await slow.close();
 
-  await browser.close();
-  // Node 18 waits for kept-alive connections to time out; the test has no more requests.
-  server.close();
-  server.closeAllConnections();
-})().catch((error) => {
-  console.error(error.message);
-  process.exit(1);
+  await kit.closeAll(browser, server);
 });
