@@ -3,9 +3,11 @@
 // repaint of what changed, as the next pass of events paints it. Prints the median and the worst
 // moment in milliseconds, at the designed 1024 x 687 and full screen at 1920 x 1080 and
 // 3840 x 2160, the lesson scaled to fit.
+#include "ClientOfWidth.h"
 #include "FaceButton.h"
 #include "Form1.h"
 #include "Lesson.h"
+#include "Percentile.h"
 #include "StoryTime.h"
 
 #include <QApplication>
@@ -21,12 +23,6 @@
 
 namespace {
 
-double percentile(std::vector<double> values, double p) {
-    std::sort(values.begin(), values.end());
-    const std::size_t at = std::min(values.size() - 1, std::size_t(p * double(values.size())));
-    return values[at];
-}
-
 // range(0): the client width, at the 16:9 height of that width, or 687 at 1024. One iteration
 // is every one of the 501 moments.
 void ShowMoment(benchmark::State &state) {
@@ -36,7 +32,7 @@ void ShowMoment(benchmark::State &state) {
     Form1 &form = lesson.form();
     for (QCheckBox *box : form.indicatorSwitches())
         box->setChecked(true);
-    form.resize(width, width == 1024 ? 687 : width * 9 / 16);
+    form.resize(clientOfWidth(width));
     form.show();
     if (!QTest::qWaitForWindowExposed(&form)) {
         state.SkipWithError("the window never showed");

@@ -4,12 +4,14 @@
 // the full screen of a projector and of a 3840 x 2160 display, and the cost of a change of scale
 // with a board full of writing. Then undo: one stroke taken back and redrawn with a thousand on
 // the board, a wipe taken back, and the memory that 200 thick strokes and their history take.
+#include "ClientOfWidth.h"
 #include "Form1.h"
 #include "GraphCanvas.h"
 #include "InkHistory.h"
 #include "Lesson.h"
 #include "LessonScale.h"
 #include "Pen.h"
+#include "Percentile.h"
 
 #include <QApplication>
 #include <QPaintEvent>
@@ -60,16 +62,6 @@ protected:
         return false;
     }
 };
-
-double percentile(std::vector<double> values, double p) {
-    std::sort(values.begin(), values.end());
-    const std::size_t at = std::min(values.size() - 1, std::size_t(p * double(values.size())));
-    return values[at];
-}
-
-QSize clientOfWidth(int width) {
-    return {width, width == 1024 ? 687 : width * 9 / 16};
-}
 
 // range(0): the pen choice; range(1): 1 with the left button held, 0 for moves with the pen up;
 // range(2): the client width, as in the step benchmark.

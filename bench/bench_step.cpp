@@ -5,9 +5,11 @@
 // scaled to fit; with the side panel open, the designed whole is 1221 x 687. Each step is told
 // to what follows the display as a run tells it, so the panel's table fills its rows.
 #include "ApplyStepFrame.h"
+#include "ClientOfWidth.h"
 #include "Form1.h"
 #include "HeldRepaints.h"
 #include "Lesson.h"
+#include "Percentile.h"
 #include "SidePanelControl.h"
 
 #include <QApplication>
@@ -22,12 +24,6 @@
 #include <vector>
 
 namespace {
-
-double percentile(std::vector<double> values, double p) {
-    std::sort(values.begin(), values.end());
-    const std::size_t at = std::min(values.size() - 1, std::size_t(p * double(values.size())));
-    return values[at];
-}
 
 class PaintCounter : public QObject {
 public:
@@ -54,7 +50,7 @@ void StepWithRepaint(benchmark::State &state) {
         box->setChecked(true);
     const bool panel = state.range(2) == 1;
     lesson.sidePanel().setOpen(panel);
-    form.resize(width, width == 1024 || width == 1221 ? 687 : width * 9 / 16);
+    form.resize(clientOfWidth(width));
     form.show();
     if (!QTest::qWaitForWindowExposed(&form)) {
         state.SkipWithError("the window never showed");
