@@ -3,6 +3,7 @@
 #include "DesignedBox.h"
 
 #include <QFrame>
+#include <QImage>
 
 class GraphCanvas;
 
@@ -19,5 +20,13 @@ protected:
     void paintEvent(QPaintEvent *event) override;
 
 private:
+    // The sunken border as drawn through `painter`'s scale.
+    void drawBorder(QPainter &painter) const;
+
     GraphCanvas *canvas_;
+    // The border drawn once at the device's pixels, clear inside: repaints of a strip of it,
+    // which lines of the window ending beside the box ask for at every step, copy it.
+    QImage border_;
+    qint64 borderColours_ = 0;
+    QSizeF borderStretch_;
 };

@@ -1,9 +1,15 @@
 #include "Canvas.h"
+#include "DesignedLayout.h"
+#include "Form1.h"
+#include "Lesson.h"
 #include "LessonScale.h"
+#include "PictureBox.h"
 #include "SceneShape.h"
+#include "TestKit.h"
 
 #include <QPainter>
 #include <QtTest>
+#include <qdrawutil.h>
 
 #include <cmath>
 #include <optional>
@@ -46,13 +52,15 @@ QString firstDifference(const QImage &a, const QImage &b) {
 
 } // namespace
 
-// A marker drawn from the picture it keeps of itself must show what drawing the circle shows,
-// wherever it moves and whatever scale it is painted at, after pictures of other places and
-// scales have been kept.
-class TestMarkerPicture : public QObject {
+// What an object copies from a picture it keeps of itself must be what drawing it shows:
+// wherever it moves, whatever scale it is painted at and whatever colours it has, after
+// pictures of other places, scales and colours have been kept.
+class TestKeptPictures : public QObject {
     Q_OBJECT
 
 private slots:
+    void initTestCase() { TestKit::useLessonStyle(); }
+
     void aKeptPictureShowsTheCircleAsDrawn_data() {
         QTest::addColumn<bool>("outlined");
         QTest::addColumn<bool>("filled");
@@ -98,7 +106,53 @@ private slots:
                                                           .arg(difference)));
         }
     }
+
+    void theGraphBoxBorderShowsAsDrawnAfterAChangeOfScaleOrColours() {
+        const auto lesson = TestKit::shownLesson();
+        Form1 &form = lesson->form();
+        QVERIFY(QTest::qWaitForWindowExposed(&form));
+        PictureBox &box = *form.gamen;
+        const qreal ratio = box.devicePixelRatioF();
+        QPalette darker = box.palette();
+        darker.setColor(QPalette::Dark, QColor(0x40, 0x20, 0x60));
+        darker.setColor(QPalette::Light, QColor(0xE0, 0xF0, 0xA0));
+        const QPalette designed = box.palette();
+        struct Moment {
+            QSize client;
+            const QPalette *colours;
+        };
+        const Moment moments[] = {{{1024, 687}, &designed},  {{2048, 1374}, &designed},
+                                  {{2048, 1374}, &darker},   {{1024, 687}, &darker},
+                                  {{1536, 1030}, &designed}, {{1024, 687}, &designed}};
+        for (const Moment &moment : moments) {
+            form.resize(moment.client);
+            box.setPalette(*moment.colours);
+            QCoreApplication::processEvents();
+            // The box's own painting alone, over a clear picture.
+            QImage painted(box.size() * ratio, QImage::Format_ARGB32_Premultiplied);
+            painted.setDevicePixelRatio(ratio);
+            painted.fill(Qt::transparent);
+            box.render(&painted, QPoint(), QRegion(), {});
+            QImage expected(painted.size(), QImage::Format_ARGB32_Premultiplied);
+            expected.setDevicePixelRatio(ratio);
+            expected.fill(Qt::transparent);
+            {
+                QPainter painter(&expected);
+                const QSizeF stretch = DesignedLayout::stretch(&box);
+                painter.scale(stretch.width(), stretch.height());
+                qDrawWinPanel(&painter, QRect(QPoint(0, 0), DesignedLayout::geometry(&box).size()),
+                              *moment.colours, true);
+            }
+            const QString difference = firstDifference(painted, expected);
+            QVERIFY2(difference.isEmpty(),
+                     qPrintable(QStringLiteral("in a client of %1 x %2%3: %4")
+                                    .arg(moment.client.width())
+                                    .arg(moment.client.height())
+                                    .arg(moment.colours == &darker ? ", other colours" : "")
+                                    .arg(difference)));
+        }
+    }
 };
 
-QTEST_MAIN(TestMarkerPicture)
-#include "tst_marker_picture.moc"
+QTEST_MAIN(TestKeptPictures)
+#include "tst_kept_pictures.moc"
