@@ -2,11 +2,11 @@
 
 #include "SceneItem.h"
 
+#include "KeptPictures.h"
+
 #include <QColor>
-#include <QImage>
 
 #include <optional>
-#include <vector>
 
 // A rectangle or circle in a box. A circle is the largest circle centred in the box.
 class SceneShape : public SceneItem {
@@ -35,20 +35,7 @@ public:
 private:
     // The circle as Qt draws it through `painter`'s transform.
     void drawCircle(QPainter &painter) const;
-    // Draws the circle from a picture of it at the device pixels `painter` paints; false where
-    // the painter would not copy that picture pixel for pixel.
-    bool drawCircleFromPicture(QPainter &painter) const;
-
-    // A circle drawn once at a scale and a place within a device pixel: the pixels it sets are
-    // its own colours in full, the rest are clear, so copying it gives what drawing it gives.
-    struct Picture {
-        qreal scaleX, scaleY;
-        QPointF within; // where the circle's box starts in the picture's first device pixel
-        QSizeF size;
-        QColor outline, fill;
-        QImage pixels;
-    };
-    mutable std::vector<Picture> pictures_;
+    mutable KeptPictures pictures_;
 
     Kind kind_;
     float left_, top_, width_, height_;
