@@ -10,8 +10,7 @@ namespace {
 // Pictures kept of one object: a change of look or scale draws it anew, and the old ones stay
 // until they are the oldest of more.
 constexpr std::size_t picturesKept = 4;
-// Bigger pictures cost more to make than drawing saves (a long slanting line's box is mostly
-// clear).
+// A bigger picture costs more to make and to keep than drawing it again saves.
 constexpr qint64 largestPicture = 256 * 256;
 } // namespace
 
