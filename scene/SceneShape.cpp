@@ -29,6 +29,12 @@ QRect SceneShape::area() const {
     return QRect(x - 1, y - 1, w + 2, h + 2);
 }
 
+namespace {
+QRectF circleBox(float left, float top, float width, float height) {
+    return QRectF(std::lround(left), std::lround(top), std::lround(width), std::lround(height));
+}
+} // namespace
+
 void SceneShape::paint(QPainter &painter, const QRegion &) const {
     const QRectF box(std::lround(left_), std::lround(top_), std::lround(width_),
                      std::lround(height_));
@@ -42,10 +48,23 @@ void SceneShape::paint(QPainter &painter, const QRegion &) const {
             painter.fillRect(box, *fill_);
         return;
     }
+    painter.setRenderHint(QPainter::Antialiasing, false);
+    // A marker is repainted whole at every step, and rasterising its circle costs far more
+    // than copying its pixels.
+    const double d = std::min(box.width(), box.height());
+    const QRectF around(box.center() - QPointF(d / 2 + 1, d / 2 + 1), QSizeF(d + 2, d + 2));
+    KeptPictures::Look look{box.width(), box.height()};
+    KeptPictures::addColour(look, outline_.value_or(QColor()));
+    KeptPictures::addColour(look, fill_.value_or(QColor()));
+    if (!pictures_.paint(painter, around, look, [this](QPainter &p) { drawCircle(p); }))
+        drawCircle(painter);
+}
+
+void SceneShape::drawCircle(QPainter &painter) const {
+    const QRectF box = circleBox(left_, top_, width_, height_);
     const double d = std::min(box.width(), box.height());
     const QPointF centre = box.center();
     // Keep the 1-px outline inside the circle's box.
     const double r = d / 2.0 - (outline_ ? 0.5 : 0.0);
-    painter.setRenderHint(QPainter::Antialiasing, false);
     painter.drawEllipse(centre, r, r);
 }

@@ -2,7 +2,10 @@
 
 #include "SceneItem.h"
 
+#include "KeptPictures.h"
+
 #include <QColor>
+
 #include <optional>
 
 // A rectangle or circle in a box. A circle is the largest circle centred in the box.
@@ -30,6 +33,10 @@ public:
     void paint(QPainter &painter, const QRegion &painted) const override;
 
 private:
+    // The circle as Qt draws it through `painter`'s transform.
+    void drawCircle(QPainter &painter) const;
+    mutable KeptPictures pictures_;
+
     Kind kind_;
     float left_, top_, width_, height_;
     std::optional<QColor> outline_;
