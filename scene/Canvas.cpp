@@ -1,5 +1,6 @@
 #include "Canvas.h"
 
+#include "CoarseRegion.h"
 #include "HeldRepaints.h"
 #include "RectUnion.h"
 
@@ -13,6 +14,9 @@
 #include <cstring>
 
 namespace {
+// How many times the pixels they changed the objects held back may have repainted.
+constexpr double heldRegionSlack = 2.0;
+
 // From about this height on, Qt's raster engine spreads a blend over its thread pool.
 constexpr int tallRows = 64;
 
@@ -196,7 +200,9 @@ void Canvas::holdEnded() {
     heldAsked_ = false;
     for (const QRect &part : shown)
         regions.emplace_back(part);
-    update(regionUnion(regions).intersected(rect()));
+    // Fewer, larger rectangles: each is painted, and flushed to the screen, with a cost of its
+    // own, which outweighs painting a few more pixels.
+    update(coarseRegion(regionUnion(regions), heldRegionSlack).intersected(rect()));
 }
 
 void Canvas::paintBackground(QPainter &painter, const QRect &clip) const {
