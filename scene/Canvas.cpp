@@ -1,5 +1,6 @@
 #include "Canvas.h"
 
+#include "CoarseRegion.h"
 #include "HeldRepaints.h"
 #include "RectUnion.h"
 
@@ -13,6 +14,9 @@
 #include <cstring>
 
 namespace {
+// How many times the pixels they changed the objects held back may have repainted.
+constexpr double heldRegionSlack = 2.0;
+
 // From about this height on, Qt's raster engine spreads a blend over its thread pool.
 constexpr int tallRows = 64;
 
@@ -73,22 +77,27 @@ Canvas::~Canvas() {
 }
 
 int Canvas::indexOf(const SceneItem *item) const {
-    for (std::size_t k = 0; k < items_.size(); ++k) {
-        if (items_[k].get() == item)
-            return static_cast<int>(k);
-    }
-    assert(!"the item is not in this container");
-    return static_cast<int>(items_.size());
+    const auto slot = slots_.find(item);
+    assert(slot != slots_.end() && "the item is not in this container");
+    return slot != slots_.end() ? slot->second.index : static_cast<int>(items_.size());
+}
+
+void Canvas::adopt(std::unique_ptr<SceneItem> item, std::size_t at) {
+    const SceneItem &raw = *item;
+    items_.insert(items_.begin() + std::ptrdiff_t(at), std::move(item));
+    slots_.emplace(&raw, Slot{0});
+    // Those behind it move back one place.
+    for (std::size_t k = at; k < items_.size(); ++k)
+        slots_[items_[k].get()].index = static_cast<int>(k);
+    layerFront_ = layerFrontItem_ ? indexOf(layerFrontItem_) : static_cast<int>(items_.size());
+    repaintItem(raw, raw.area());
 }
 
 void Canvas::keepInStaticLayer(const SceneItem *front) {
     layerFrontItem_ = front;
+    layerFront_ = front ? indexOf(front) : static_cast<int>(items_.size());
     layerValid_ = false;
     update();
-}
-
-int Canvas::layerFront() const {
-    return layerFrontItem_ ? indexOf(layerFrontItem_) : static_cast<int>(items_.size());
 }
 
 void Canvas::setItemScale(const LessonScale &scale) {
@@ -114,26 +123,36 @@ void Canvas::repaintArea(const QRect &area) {
 void Canvas::repaintItem(const SceneItem &item, const QRegion &region) {
     if (region.isEmpty())
         return;
-    if (layerValid_ && layerFrontItem_ && indexOf(&item) >= layerFront())
+    // One still being made is repainted as it is added.
+    const auto found = slots_.find(&item);
+    if (found == slots_.end())
+        return;
+    Slot &slot = found->second;
+    if (inValidLayer(slot.index))
         layerValid_ = false;
     if (HeldRepaints::active()) {
         keepUntilHoldEnds();
-        if (!repaintsWhereItStands(item))
-            heldItems_.push_back({&item, region});
+        if (slot.held < 0) {
+            slot.held = static_cast<int>(heldItems_.size());
+            heldItems_.push_back({&item, region, false, &slot});
+        } else {
+            heldItems_[std::size_t(slot.held)].changedAgain = true;
+        }
         return;
     }
     askRepaint(region);
 }
 
 bool Canvas::repaintsWhereItStands(const SceneItem &item) {
-    if (!HeldRepaints::active() ||
-        (layerValid_ && layerFrontItem_ && indexOf(&item) >= layerFront()))
+    if (!HeldRepaints::active())
         return false;
-    const auto held = std::find_if(heldItems_.begin(), heldItems_.end(),
-                                   [&](const HeldItem &h) { return h.item == &item; });
-    if (held == heldItems_.end())
+    const auto found = slots_.find(&item);
+    if (found == slots_.end())
         return false;
-    held->changedAgain = true;
+    const Slot &slot = found->second;
+    if (slot.held < 0 || inValidLayer(slot.index))
+        return false;
+    heldItems_[std::size_t(slot.held)].changedAgain = true;
     return true;
 }
 
@@ -175,11 +194,15 @@ void Canvas::holdEnded() {
             }
         }
     }
+    for (const HeldItem &held : heldItems_)
+        held.slot->held = -1;
     heldItems_.clear();
     heldAsked_ = false;
     for (const QRect &part : shown)
         regions.emplace_back(part);
-    update(regionUnion(regions).intersected(rect()));
+    // Fewer, larger rectangles: each is painted, and flushed to the screen, with a cost of its
+    // own, which outweighs painting a few more pixels.
+    update(coarseRegion(regionUnion(regions), heldRegionSlack).intersected(rect()));
 }
 
 void Canvas::paintBackground(QPainter &painter, const QRect &clip) const {

@@ -12,6 +12,7 @@
 #include <QWidget>
 
 #include <memory>
+#include <unordered_map>
 #include <vector>
 
 // A container that draws its light-weight objects on its own surface, beneath its child widgets.
@@ -32,8 +33,7 @@ public:
     template <class T, class... Args> T *add(Args &&...args) {
         auto item = std::make_unique<T>(this, std::forward<Args>(args)...);
         T *raw = item.get();
-        items_.push_back(std::move(item));
-        repaintItem(*raw, raw->area());
+        adopt(std::move(item), items_.size());
         return raw;
     }
 
@@ -41,8 +41,7 @@ public:
     template <class T, class... Args> T *addBehind(const SceneItem *anchor, Args &&...args) {
         auto item = std::make_unique<T>(this, std::forward<Args>(args)...);
         T *raw = item.get();
-        items_.insert(items_.begin() + indexOf(anchor) + 1, std::move(item));
-        repaintItem(*raw, raw->area());
+        adopt(std::move(item), std::size_t(indexOf(anchor)) + 1);
         return raw;
     }
 
@@ -83,8 +82,14 @@ protected:
     void paintEvent(QPaintEvent *event) override;
 
 private:
+    // Puts an object at `at` among the objects and repaints where it stands.
+    void adopt(std::unique_ptr<SceneItem> item, std::size_t at);
     // The objects behind this index are in the static layer (none: the number of objects).
-    int layerFront() const;
+    int layerFront() const { return layerFront_; }
+    // Whether `item` lies in a static layer that is painted and would have to be painted again.
+    bool inValidLayer(int index) const {
+        return layerValid_ && layerFrontItem_ && index >= layerFront_;
+    }
     void paintStaticLayer(qreal ratio, qreal scale);
     // The picture to copy the layer from: the layer itself, or the layer over the back colour.
     const QImage &layerPicture();
@@ -98,7 +103,15 @@ private:
     QColor back_;
     LessonScale scale_;
     std::vector<std::unique_ptr<SceneItem>> items_;
+    // Each object's place among them, and while repaints are held its place among the held
+    // objects (-1: not among them): looked up at every change of every object, so by address.
+    struct Slot {
+        int index;
+        int held = -1;
+    };
+    std::unordered_map<const SceneItem *, Slot> slots_;
     const SceneItem *layerFrontItem_ = nullptr;
+    int layerFront_ = 0;
     QImage layer_;
     QImage layerOverBack_; // the layer over the back colour, when the layer lacks its background
     bool layerOverBackValid_ = false;
@@ -115,6 +128,7 @@ private:
         const SceneItem *item;
         QRegion first;
         bool changedAgain = false;
+        Slot *slot;
     };
     std::vector<HeldItem> heldItems_;
     std::vector<QRect> heldAreas_;

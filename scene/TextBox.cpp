@@ -61,12 +61,30 @@ void TextBox::setText(const QString &text) {
     QLineEdit::setText(text);
 }
 
+void TextBox::setText(QLatin1StringView text) {
+    if (heldText_) {
+        // Written over in place: the held text is this box's own until the hold ends.
+        QString &held = *heldText_;
+        held.resize(text.size());
+        QChar *out = held.data();
+        for (const char c : text)
+            *out++ = QLatin1Char(c);
+        return;
+    }
+    if (text == QLineEdit::text() && untouched())
+        return;
+    setText(QString(text));
+}
+
+bool TextBox::untouched() const {
+    return !isModified() && !hasSelectedText() && !isUndoAvailable() && !isRedoAvailable() &&
+           cursorPosition() == QLineEdit::text().size();
+}
+
 bool TextBox::shows(const QString &text) const {
     // Writing the text it already shows, untouched since the last write, would change nothing
     // but still lay it out and shape it anew.
-    const bool untouched = !isModified() && !hasSelectedText() && !isUndoAvailable() &&
-                           !isRedoAvailable() && cursorPosition() == QLineEdit::text().size();
-    return untouched && text == QLineEdit::text();
+    return text == QLineEdit::text() && untouched();
 }
 
 void TextBox::showHeldText() {

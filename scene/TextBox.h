@@ -18,6 +18,10 @@ public:
     // Hide QLineEdit's so that an unchanged text costs nothing, and so that a text written
     // while repaints are held is read back at once but laid out once, as the hold ends.
     void setText(const QString &text);
+    // The same for a text of Latin-1 characters, such as a number: an unchanged one is not
+    // converted at all, and one written while repaints are held is copied into the text held
+    // from the write before, so that a run that does not wait converts nothing.
+    void setText(QLatin1StringView text);
     QString text() const { return heldText_ ? *heldText_ : QLineEdit::text(); }
 
     float left() const { return left_; }
@@ -37,6 +41,8 @@ private:
     void holdEnded() override;
     // Whether writing `text` would change nothing at all.
     bool shows(const QString &text) const;
+    // Whether the text shown is as last written: no edit, selection, undo step or moved cursor.
+    bool untouched() const;
     // Hands a held text to QLineEdit, which lays it out and tells whoever listens.
     void showHeldText();
 

@@ -16,14 +16,23 @@ private slots:
     void eachWriteIsReadAtOnceAndTheLastIsShownOnce_data() {
         QTest::addColumn<QStringList>("writes");
         QTest::addColumn<int>("changes");
-        QTest::newRow("one") << QStringList{"1.0"} << 1;
-        QTest::newRow("a run's steps") << QStringList{"0.1", "0.2", "0.3", "12.5"} << 1;
-        QTest::newRow("back to what it shows") << QStringList{"9.9", "0.0"} << 0;
-        QTest::newRow("what it shows") << QStringList{"0.0"} << 0;
+        QTest::addColumn<bool>("ascii");
+        for (const bool ascii : {false, true}) {
+            const char *form = ascii ? "ASCII" : "QString";
+            QTest::addRow("one, %s", form) << QStringList{"1.0"} << 1 << ascii;
+            QTest::addRow("a run's steps, %s", form)
+                << QStringList{"0.1", "0.2", "0.3", "12.5"} << 1 << ascii;
+            QTest::addRow("longer, then shorter, %s", form)
+                << QStringList{"320", "1280.5", "64", " 0"} << 1 << ascii;
+            QTest::addRow("back to what it shows, %s", form)
+                << QStringList{"9.9", "0.0"} << 0 << ascii;
+            QTest::addRow("what it shows, %s", form) << QStringList{"0.0"} << 0 << ascii;
+        }
     }
     void eachWriteIsReadAtOnceAndTheLastIsShownOnce() {
         QFETCH(QStringList, writes);
         QFETCH(int, changes);
+        QFETCH(bool, ascii);
         QWidget parent;
         TextBox box(&parent, 0, 0, 81, 33);
         box.setText(QStringLiteral("0.0"));
@@ -31,10 +40,17 @@ private slots:
         QSignalSpy changed(&box, &QLineEdit::textChanged);
         {
             const HeldRepaints held;
+            QStringList read;
             for (const QString &text : writes) {
-                box.setText(text);
-                QCOMPARE(box.text(), text);
+                const QByteArray bytes = text.toLatin1();
+                if (ascii)
+                    box.setText(QLatin1StringView(bytes));
+                else
+                    box.setText(text);
+                read.append(box.text());
             }
+            // Each text read back stays what it was as later ones are written.
+            QCOMPARE(read, writes);
             QCOMPARE(field.text(), QStringLiteral("0.0"));
             QCOMPARE(changed.count(), 0);
         }

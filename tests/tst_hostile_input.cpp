@@ -123,6 +123,58 @@ private slots:
         QVERIFY2(room.seam.passes() <= 2 * 501, qPrintable(QString::number(room.seam.passes())));
     }
 
+    // The speed changed while a run waits, in each way the box can change, is what every later
+    // step waits; the step waiting as it changes had read the speed already.
+    void aSpeedChangedDuringARunIsWaitedFromThenOn_data() {
+        QTest::addColumn<int>("way");
+        QTest::addColumn<int>("waitMs");
+        QTest::newRow("typed") << 0 << 5;
+        QTest::newRow("chosen from the list") << 1 << 50;
+        QTest::newRow("written by the program") << 2 << 35;
+    }
+    void aSpeedChangedDuringARunIsWaitedFromThenOn() {
+        QFETCH(int, way);
+        QFETCH(int, waitMs);
+        Classroom room;
+        room.form().show();
+        QVERIFY(QTest::qWaitForWindowExposed(&room.form()));
+        QComboBox *box = room.form().Combo1;
+        constexpr int changedAt = 300; // a step of the first walk
+        room.seam.when([&] { return room.form().StepCounter == changedAt; },
+                       [&] {
+                           switch (way) {
+                           case 0:
+                               box->lineEdit()->selectAll();
+                               QTest::keyClicks(box->lineEdit(), QString::number(waitMs));
+                               break;
+                           case 1:
+                               box->setCurrentIndex(box->findText(QString::number(waitMs)));
+                               break;
+                           default:
+                               box->setCurrentText(QString::number(waitMs));
+                           }
+                       });
+        StepWaits waits(room);
+        room.press(room.form().Command1);
+        QCOMPARE(room.form().StepCounter, std::int16_t(99));
+        std::uint32_t previous = waits.firstPass.begin()->second;
+        int previousStep = waits.firstPass.begin()->first;
+        for (auto [step, tick] : waits.firstPass) {
+            if (step == previousStep)
+                continue;
+            const int asked = previousStep >= changedAt ? 20 : waitMs;
+            const std::uint32_t waited = tick - previous;
+            QVERIFY2(waited >= std::uint32_t(asked) &&
+                         waited <= std::uint32_t(asked) + std::uint32_t(room.seam.passCost),
+                     qPrintable(QStringLiteral("step %1 waited %2 ms, not %3")
+                                    .arg(previousStep)
+                                    .arg(waited)
+                                    .arg(asked)));
+            previous = tick;
+            previousStep = step;
+        }
+    }
+
     void typedSpeedIsTheSpeedTyped_data() {
         QTest::addColumn<QString>("typed");
         QTest::addColumn<int>("waitMs");

@@ -206,6 +206,21 @@ private slots:
         QCOMPARE(ours, stroked);
     }
 
+    // A canvas knows each object's place without searching: one added behind another moves
+    // every object behind it back one place.
+    void objectsAddedBehindOthersMoveThoseBehindThemBack() {
+        Canvas canvas(nullptr, Qt::white);
+        SceneLine *front = canvas.add<SceneLine>(Qt::black, 1);
+        SceneLine *layerFront = canvas.add<SceneLine>(Qt::black, 1);
+        canvas.add<SceneLine>(Qt::black, 1);
+        canvas.keepInStaticLayer(layerFront);
+        canvas.addBehind<SceneLine>(front, Qt::black, 1);
+        canvas.addBehind<SceneLine>(layerFront, Qt::black, 1);
+        canvas.add<SceneLine>(Qt::black, 1);
+        for (std::size_t k = 0; k < canvas.items().size(); ++k)
+            QCOMPARE(canvas.indexOf(canvas.items()[k].get()), int(k));
+    }
+
     void bandCoversEveryBoxAlongTheLine_data() {
         QTest::addColumn<QLine>("line");
         QTest::addColumn<int>("width");

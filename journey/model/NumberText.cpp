@@ -13,6 +13,8 @@
 namespace {
 
 constexpr int significantDigits = 15;
+// A double's shortest form never needs more than 17.
+constexpr int shortestDigitsLimit = 17;
 
 // Exponents from -15 to 14 fit the fixed form within 15 significant digits.
 constexpr int fixedLowestExponent = -15;
@@ -72,26 +74,38 @@ std::string formatNumber(double v) {
         return " 0";
     }
 
-    // "d.dddddddddddddde+XX" gives the 15 rounded digits and the decimal exponent. {fmt} rounds
-    // exactly and alike on every target, whatever the C library's locale says.
-    char sci[32];
-    const char *sciEnd =
-        fmt::format_to_n(sci, sizeof sci, "{:.{}e}", std::fabs(v), significantDigits - 1).out;
-    const char *e = sci;
-    while (*e != 'e') {
-        ++e;
-    }
-    int exponent = 0;
-    std::from_chars(e + 2, sciEnd, exponent);
-    if (e[1] == '-') {
-        exponent = -exponent;
-    }
-
-    char digits[significantDigits];
+    char digits[shortestDigitsLimit];
     int digitCount = 0;
-    digits[digitCount++] = sci[0];
-    for (const char *p = sci + 2; p < e; ++p) {
-        digits[digitCount++] = *p;
+    int exponent = 0;
+    // The shortest digits that read back as v, which {fmt} finds quickly: with 15 or fewer,
+    // they are v rounded to 15 digits as well, since 15-digit decimals lie more than a double's
+    // step apart and the shortest lies within half a step of v. Not so below the normal
+    // doubles, whose steps are far wider than v's 15th digit.
+    if (std::fabs(v) >= std::numeric_limits<double>::min()) {
+        const auto shortest = fmt::detail::dragonbox::to_decimal(std::fabs(v));
+        digitCount = static_cast<int>(
+            std::to_chars(digits, digits + sizeof digits, shortest.significand).ptr - digits);
+        exponent = shortest.exponent + digitCount - 1;
+    }
+    if (digitCount == 0 || digitCount > significantDigits) {
+        // "d.dddddddddddddde+XX" gives the 15 rounded digits and the decimal exponent. {fmt}
+        // rounds exactly and alike on every target, whatever the C library's locale says.
+        char sci[32];
+        const char *sciEnd =
+            fmt::format_to_n(sci, sizeof sci, "{:.{}e}", std::fabs(v), significantDigits - 1).out;
+        const char *e = sci;
+        while (*e != 'e') {
+            ++e;
+        }
+        std::from_chars(e + 2, sciEnd, exponent);
+        if (e[1] == '-') {
+            exponent = -exponent;
+        }
+        digitCount = 0;
+        digits[digitCount++] = sci[0];
+        for (const char *p = sci + 2; p < e; ++p) {
+            digits[digitCount++] = *p;
+        }
     }
     while (digitCount > 1 && digits[digitCount - 1] == '0') {
         --digitCount;

@@ -6,7 +6,7 @@
 #include "TextBox.h"
 
 #include <QCheckBox>
-#include <QString>
+#include <QLatin1StringView>
 
 namespace {
 
@@ -15,11 +15,16 @@ void setIfPresent(SceneLine &line, const std::optional<LineEnds> &ends) {
         setEnds(line, *ends);
 }
 
+// The model writes its numbers in ASCII: each box reads them as they are, unconverted.
+QLatin1StringView ascii(const std::string &text) {
+    return QLatin1StringView(text.data(), qsizetype(text.size()));
+}
+
 // Text, then Top, then Left.
 void setIfPresent(TextBox &box, const std::optional<ValueBox> &value) {
     if (!value)
         return;
-    box.setText(QString::fromStdString(value->text));
+    box.setText(ascii(value->text));
     box.setTop(value->top);
     box.setLeft(value->left);
 }
@@ -51,7 +56,7 @@ void applyStepFrame(Form1 &form, const StepFrame &frame) {
     form.Shape1[0]->setTop(frame.pTop);
     if (frame.qTop)
         form.Shape1[1]->setTop(*frame.qTop);
-    form.Text1->setText(QString::fromStdString(frame.time));
+    form.Text1->setText(ascii(frame.time));
     setIfPresent(graphLineOf(form, frame.phase), frame.graphP);
     setIfPresent(*form.Line10, frame.graphQ);
     setIfPresent(*form.Line3[0], frame.mapPositionP);

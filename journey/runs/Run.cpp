@@ -1,11 +1,11 @@
 #include "Run.h"
 
 #include "ApplyStepFrame.h"
-#include "DisplayDelay.h"
 #include "EventSeam.h"
 #include "FaceButton.h"
 #include "Form1.h"
 #include "InitialScreen.h"
+#include "KnownDisplayDelay.h"
 #include "PauseRule.h"
 #include "SceneLine.h"
 #include "SpokenStanding.h"
@@ -48,7 +48,7 @@ bool Run::goOn(const Window &window) {
             applyStepFrame(form, stepFrame(walkers_, phase, step_, switchesOf(form)));
             window.standing.follow(walkers_, step_);
             emit form.stepShown(walkers_, step_);
-            delay_ = Delay(seam.tickCount(), displayDelay(*form.Combo1));
+            delay_ = Delay(seam.tickCount(), window.delay.now());
             if (!delay_.waits()) {
                 // No wait at all: no event is served.
                 at_ = At::Pause;

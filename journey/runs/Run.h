@@ -10,6 +10,7 @@
 
 class EventSeam;
 class Form1;
+class KnownDisplayDelay;
 class SpokenStanding;
 
 // One animated run (automatic or manual, P alone or P and Q) as a value: which phase it is in,
@@ -28,6 +29,7 @@ public:
         Form1 &form;
         EventSeam &seam;
         SpokenStanding &standing;
+        KnownDisplayDelay &delay;
     };
 
     // Goes on from where the run stands until it waits (it has asked the seam for its wake-up)

@@ -11,7 +11,8 @@
 
 #include <algorithm>
 
-Runs::Runs(Form1 &form, EventSeam &seam) : form_(form), seam_(seam), standing_(form) {
+Runs::Runs(Form1 &form, EventSeam &seam)
+    : form_(form), seam_(seam), standing_(form), delay_(*form.Combo1) {
     seam_.wake = [this] { goOn(); };
     auto connectRun = [this](FaceButton *button, Walkers walkers, Pace pace) {
         connect(button, &QPushButton::clicked, this, [this, walkers, pace] { run(walkers, pace); });
@@ -82,7 +83,7 @@ void Runs::goOn() {
     // shows all its steps here, and each canvas asks for one repaint of all they changed.
     const HeldRepaints held;
     while (!stack_.empty()) {
-        if (!stack_.back().goOn({form_, seam_, standing_}))
+        if (!stack_.back().goOn({form_, seam_, standing_, delay_}))
             return;
         const bool stopped = stack_.back().stopped();
         stack_.pop_back();

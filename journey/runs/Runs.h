@@ -1,6 +1,7 @@
 #pragma once
 
 #include "JourneyModel.h"
+#include "KnownDisplayDelay.h"
 #include "Run.h"
 #include "RunStop.h"
 #include "SpokenStanding.h"
@@ -70,6 +71,7 @@ private:
     EventSeam &seam_;
     RunStop stop_;
     SpokenStanding standing_;
+    KnownDisplayDelay delay_;
     std::deque<Run> stack_;
     std::size_t deepest_ = 0;
 };

@@ -67,6 +67,14 @@ TEST(FormatNumberTest, Table) {
         {1e-16, " 1E-16"},
         {1.25e-20, " 1.25E-20"},
         {5e-324, " 4.94065645841247E-324"},
+        // Shortest forms longer than 15 digits, rounded to 15.
+        {9.999999999999998, " 10"},
+        {0.1234567890123456, " .123456789012346"},
+        {123.4567890123455, " 123.456789012345"},
+        {2.2250738585072014e-308, " 2.2250738585072E-308"},
+        // Below the normal doubles a short shortest form is not the value to 15 digits.
+        {1e-310, " 9.99999999999997E-311"},
+        {4.9407e-320, " 4.94065645841247E-320"},
         {std::numeric_limits<double>::quiet_NaN(), " NaN"},
         {-std::numeric_limits<double>::quiet_NaN(), " NaN"},
         {Inf, " Inf"},
