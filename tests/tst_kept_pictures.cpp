@@ -40,16 +40,6 @@ QImage drawnByQt(QSize size, qreal ratio, const LessonScale &scale, const Marker
     return picture;
 }
 
-QString firstDifference(const QImage &a, const QImage &b) {
-    if (a.size() != b.size())
-        return QStringLiteral("sizes differ");
-    for (int y = 0; y < a.height(); ++y)
-        for (int x = 0; x < a.width(); ++x)
-            if (a.pixel(x, y) != b.pixel(x, y))
-                return QStringLiteral("first differing pixel at (%1, %2)").arg(x).arg(y);
-    return {};
-}
-
 } // namespace
 
 // What an object copies from a picture it keeps of itself must be what drawing it shows:
@@ -99,7 +89,7 @@ private slots:
                 canvas.grab().toImage().convertToFormat(QImage::Format_ARGB32_Premultiplied);
             const QImage expected = drawnByQt(canvas.size(), ratio, scale, marker,
                                               QRectF(40, std::lround(moment.top), 50, 33));
-            const QString difference = firstDifference(painted, expected);
+            const QString difference = TestKit::firstDifference(painted, expected);
             QVERIFY2(difference.isEmpty(), qPrintable(QStringLiteral("at scale %1, Top %2: %3")
                                                           .arg(moment.factor)
                                                           .arg(moment.top)
@@ -143,7 +133,7 @@ private slots:
                 qDrawWinPanel(&painter, QRect(QPoint(0, 0), DesignedLayout::geometry(&box).size()),
                               *moment.colours, true);
             }
-            const QString difference = firstDifference(painted, expected);
+            const QString difference = TestKit::firstDifference(painted, expected);
             QVERIFY2(difference.isEmpty(),
                      qPrintable(QStringLiteral("in a client of %1 x %2%3: %4")
                                     .arg(moment.client.width())

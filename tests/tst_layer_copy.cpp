@@ -2,6 +2,7 @@
 #include "Form1.h"
 #include "JourneyModel.h"
 #include "ShownLessonTest.h"
+#include "TestKit.h"
 
 #include <QCheckBox>
 #include <QPainter>
@@ -23,14 +24,6 @@ QImage rendered(Form1 &form, bool clipped) {
     painter.setClipRect(form.rect());
     form.render(&painter);
     return picture;
-}
-
-QString firstDifference(const QImage &a, const QImage &b) {
-    for (int y = 0; y < a.height(); ++y)
-        for (int x = 0; x < a.width(); ++x)
-            if (a.pixel(x, y) != b.pixel(x, y))
-                return QStringLiteral("first differing pixel at (%1, %2)").arg(x).arg(y);
-    return {};
 }
 
 } // namespace
@@ -57,7 +50,7 @@ private slots:
         QCoreApplication::processEvents();
         const QImage copied = rendered(form(), false);
         const QImage drawn = rendered(form(), true);
-        const QString difference = firstDifference(copied, drawn);
+        const QString difference = TestKit::firstDifference(copied, drawn);
         QVERIFY2(difference.isEmpty(), qPrintable(difference));
     }
 };

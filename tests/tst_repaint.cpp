@@ -37,14 +37,6 @@ QImage repaintedWhole(Form1 &form) {
     return shown(form);
 }
 
-QString firstDifference(const QImage &a, const QImage &b) {
-    for (int y = 0; y < a.height(); ++y)
-        for (int x = 0; x < a.width(); ++x)
-            if (a.pixel(x, y) != b.pixel(x, y))
-                return QStringLiteral("first differing pixel at (%1, %2)").arg(x).arg(y);
-    return {};
-}
-
 } // namespace
 
 // Repainting only what changed must give the picture a repaint of everything gives.
@@ -81,7 +73,7 @@ private slots:
                     continue;
                 const QImage partial = shown(form());
                 const QImage whole = repaintedWhole(form());
-                const QString difference = firstDifference(partial, whole);
+                const QString difference = TestKit::firstDifference(partial, whole);
                 QVERIFY2(difference.isEmpty(),
                          qPrintable(QStringLiteral("step %1: %2").arg(i).arg(difference)));
             }
@@ -90,7 +82,7 @@ private slots:
         form().Command3->click();
         QCoreApplication::processEvents();
         const QImage partial = shown(form());
-        const QString difference = firstDifference(partial, repaintedWhole(form()));
+        const QString difference = TestKit::firstDifference(partial, repaintedWhole(form()));
         QVERIFY2(difference.isEmpty(), qPrintable(QStringLiteral("reset: ") + difference));
     }
 
@@ -115,7 +107,7 @@ private slots:
             QCOMPARE(box->pos(),
                      QPoint(int(std::lround(box->left())), int(std::lround(box->top()))));
         const QImage partial = shown(form());
-        const QString difference = firstDifference(partial, repaintedWhole(form()));
+        const QString difference = TestKit::firstDifference(partial, repaintedWhole(form()));
         QVERIFY2(difference.isEmpty(), qPrintable(difference));
     }
 
@@ -140,7 +132,7 @@ private slots:
         }
         QCoreApplication::processEvents();
         const QImage partial = shown(form());
-        const QString difference = firstDifference(partial, repaintedWhole(form()));
+        const QString difference = TestKit::firstDifference(partial, repaintedWhole(form()));
         QVERIFY2(difference.isEmpty(), qPrintable(difference));
     }
 

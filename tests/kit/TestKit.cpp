@@ -47,6 +47,16 @@ Rendering render(Form1 &form) {
                      graphOrigin(form));
 }
 
+QString firstDifference(const QImage &a, const QImage &b) {
+    if (a.size() != b.size())
+        return QStringLiteral("sizes differ");
+    for (int y = 0; y < a.height(); ++y)
+        for (int x = 0; x < a.width(); ++x)
+            if (a.pixel(x, y) != b.pixel(x, y))
+                return QStringLiteral("first differing pixel at (%1, %2)").arg(x).arg(y);
+    return {};
+}
+
 QColor windowPixel(const QImage &picture, int x, int y) {
     const qreal ratio = picture.devicePixelRatio();
     return picture.pixelColor(int(x * ratio), int(y * ratio));

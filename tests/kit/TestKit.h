@@ -4,6 +4,7 @@
 #include <QImage>
 #include <QLineF>
 #include <QPoint>
+#include <QString>
 
 #include <memory>
 
@@ -47,6 +48,10 @@ Rendering render(Form1 &form);
 // The colour of a window pixel, and of a graph-area pixel.
 QColor windowPixel(const QImage &picture, int x, int y);
 QColor graphPixel(const Rendering &picture, int x, int y);
+
+// Where two pictures first differ, row by row ("first differing pixel at (x, y)"), or that their
+// sizes differ; empty when they are the same.
+QString firstDifference(const QImage &a, const QImage &b);
 
 // A line's two ends as it stores them.
 QLineF endsOf(const SceneLine &line);
