@@ -33,6 +33,21 @@ namespace {
 
 constexpr int movesPerStroke = 1000;
 
+// Shows the lesson's window, at the client size where one is given, and waits for it; false,
+// with the benchmark skipped, if it never showed.
+bool shown(Lesson &lesson, benchmark::State &state, QSize client = {}) {
+    lesson.quit = [] {};
+    Form1 &form = lesson.form();
+    if (client.isValid())
+        form.resize(client);
+    form.show();
+    if (!QTest::qWaitForWindowExposed(&form)) {
+        state.SkipWithError("the window never showed");
+        return false;
+    }
+    return true;
+}
+
 // Back and forth across the graph area in 4-px steps, a little wavy, crossing the grid, the
 // axes' labels and the graph lines' idle places.
 QPoint pathPoint(int k) {
@@ -69,14 +84,9 @@ void PenStroke(benchmark::State &state) {
     const int choice = int(state.range(0));
     const bool penDown = state.range(1) == 1;
     Lesson lesson;
-    lesson.quit = [] {};
-    Form1 &form = lesson.form();
-    form.resize(clientOfWidth(int(state.range(2))));
-    form.show();
-    if (!QTest::qWaitForWindowExposed(&form)) {
-        state.SkipWithError("the window never showed");
+    if (!shown(lesson, state, clientOfWidth(int(state.range(2)))))
         return;
-    }
+    Form1 &form = lesson.form();
     QTest::mouseClick(form.Option1[choice == 0 ? 4 : 0], Qt::LeftButton);
     QTest::mouseClick(form.Option1[choice], Qt::LeftButton);
     QWindow *window = form.windowHandle();
@@ -128,13 +138,9 @@ void RescaleWithWriting(benchmark::State &state) {
     constexpr int movesPerLine = 100;
     const QSize wide = clientOfWidth(int(state.range(0)));
     Lesson lesson;
-    lesson.quit = [] {};
-    Form1 &form = lesson.form();
-    form.show();
-    if (!QTest::qWaitForWindowExposed(&form)) {
-        state.SkipWithError("the window never showed");
+    if (!shown(lesson, state))
         return;
-    }
+    Form1 &form = lesson.form();
     // Strokes of 100 moves, written in turn with the pens and erasers, across the board.
     QWindow *window = form.windowHandle();
     const QPoint offset = form.graph()->mapTo(&form, QPoint(0, 0));
@@ -202,14 +208,9 @@ void writeStrokes(Form1 &form, int strokes, int moves, std::initializer_list<int
 void UndoStroke(benchmark::State &state) {
     constexpr int strokes = 1000;
     Lesson lesson;
-    lesson.quit = [] {};
-    Form1 &form = lesson.form();
-    form.resize(clientOfWidth(int(state.range(0))));
-    form.show();
-    if (!QTest::qWaitForWindowExposed(&form)) {
-        state.SkipWithError("the window never showed");
+    if (!shown(lesson, state, clientOfWidth(int(state.range(0)))))
         return;
-    }
+    Form1 &form = lesson.form();
     QCoreApplication::processEvents();
     writeStrokes(form, strokes, 20, {4, 6, 3, 0, 7, 10});
     InkHistory &history = lesson.pen().history();
@@ -242,14 +243,9 @@ void UndoStroke(benchmark::State &state) {
 // range(0): the client width.
 void UndoWipe(benchmark::State &state) {
     Lesson lesson;
-    lesson.quit = [] {};
-    Form1 &form = lesson.form();
-    form.resize(clientOfWidth(int(state.range(0))));
-    form.show();
-    if (!QTest::qWaitForWindowExposed(&form)) {
-        state.SkipWithError("the window never showed");
+    if (!shown(lesson, state, clientOfWidth(int(state.range(0)))))
         return;
-    }
+    Form1 &form = lesson.form();
     QCoreApplication::processEvents();
     writeStrokes(form, 1000, 20, {4, 6, 3, 0, 7, 10});
     InkHistory &history = lesson.pen().history();
@@ -283,13 +279,9 @@ double heapInUse() {
 // after they are wiped (the wipe keeps them for undo) and again after undoing the wipe.
 void InkMemory(benchmark::State &state) {
     Lesson lesson;
-    lesson.quit = [] {};
-    Form1 &form = lesson.form();
-    form.show();
-    if (!QTest::qWaitForWindowExposed(&form)) {
-        state.SkipWithError("the window never showed");
+    if (!shown(lesson, state))
         return;
-    }
+    Form1 &form = lesson.form();
     InkHistory &history = lesson.pen().history();
     for (auto _ : state) {
         QCoreApplication::processEvents();
