@@ -165,6 +165,13 @@ void SurfaceInk::paintOnto(QImage &surface, double factor, const QRectF &area) c
     const qsizetype stride = surface.bytesPerLine();
     uchar *bits = surface.bits();
     const QImage::Format format = surface.format();
+    // The designed area a band's rows cover, a device pixel more all round: a stroke outside it
+    // touches none of the band's pixels, so the band neither copies nor paints it.
+    auto reachOf = [&](int top, int height) {
+        const QRectF rows(-1 / device, (top - 1) / device, (surface.width() + 2) / device,
+                          (height + 2) / device);
+        return all ? rows : rows.intersected(area);
+    };
     auto paintBand = [&, this](int top, int height, const std::vector<Stroke> &strokes) {
         // A band is a view of the surface's own rows: nothing is copied.
         QImage band(bits + top * stride, surface.width(), height, stride, format);
@@ -174,7 +181,9 @@ void SurfaceInk::paintOnto(QImage &surface, double factor, const QRectF &area) c
             painter.setClipRect(pixels);
             painter.fillRect(pixels, Qt::white);
         }
-        paintStrokes(painter, device, strokes, area);
+        const QRectF reach = reachOf(top, height);
+        if (!reach.isEmpty())
+            paintStrokes(painter, device, strokes, reach);
         paintOpenStroke(painter, device);
     };
     const int rows = pixels.height();
@@ -186,22 +195,22 @@ void SurfaceInk::paintOnto(QImage &surface, double factor, const QRectF &area) c
     if (bands > 1) {
         // A path keeps a cache that painting it fills in: each other band paints outlines of its
         // own, so that no two threads fill the same path's cache at once. Only the strokes that
-        // reach into the area are copied.
-        std::vector<Stroke> reaching;
-        if (!all)
-            std::copy_if(strokes_.begin(), strokes_.end(), std::back_inserter(reaching),
-                         [&area](const Stroke &stroke) { return stroke.area.intersects(area); });
-        std::vector<std::vector<Stroke>> owned(std::size_t(bands - 1), all ? strokes_ : reaching);
-        for (std::vector<Stroke> &strokes : owned)
-            for (Stroke &stroke : strokes)
-                if (stroke.ink.elementCount() > 0) {
-                    const QPainterPath::Element first = stroke.ink.elementAt(0);
-                    stroke.ink.setElementPositionAt(0, first.x, first.y);
-                }
+        // reach into the band are copied.
         const int first = pixels.top();
+        std::vector<std::vector<Stroke>> owned(std::size_t(bands - 1));
         for (int k = 1; k < bands; ++k) {
             const int top = first + rows * k / bands, bottom = first + rows * (k + 1) / bands;
-            const std::vector<Stroke> &strokes = owned[std::size_t(k - 1)];
+            const QRectF reach = reachOf(top, bottom - top);
+            std::vector<Stroke> &strokes = owned[std::size_t(k - 1)];
+            if (!reach.isEmpty())
+                std::copy_if(
+                    strokes_.begin(), strokes_.end(), std::back_inserter(strokes),
+                    [&reach](const Stroke &stroke) { return stroke.area.intersects(reach); });
+            for (Stroke &stroke : strokes)
+                if (stroke.ink.elementCount() > 0) {
+                    const QPainterPath::Element at = stroke.ink.elementAt(0);
+                    stroke.ink.setElementPositionAt(0, at.x, at.y);
+                }
             pool.start(
                 [&paintBand, &strokes, top, bottom] { paintBand(top, bottom - top, strokes); });
         }
