@@ -29,15 +29,12 @@ QRect SceneShape::area() const {
     return QRect(x - 1, y - 1, w + 2, h + 2);
 }
 
-namespace {
-QRectF circleBox(float left, float top, float width, float height) {
-    return QRectF(std::lround(left), std::lround(top), std::lround(width), std::lround(height));
+QRectF SceneShape::drawnBox() const {
+    return QRectF(std::lround(left_), std::lround(top_), std::lround(width_), std::lround(height_));
 }
-} // namespace
 
 void SceneShape::paint(QPainter &painter, const QRegion &) const {
-    const QRectF box(std::lround(left_), std::lround(top_), std::lround(width_),
-                     std::lround(height_));
+    const QRectF box = drawnBox();
     painter.setPen(outline_ ? QPen(*outline_, 1) : QPen(Qt::NoPen));
     painter.setBrush(fill_ ? QBrush(*fill_) : QBrush(Qt::NoBrush));
     if (kind_ == Kind::Rectangle) {
@@ -61,7 +58,7 @@ void SceneShape::paint(QPainter &painter, const QRegion &) const {
 }
 
 void SceneShape::drawCircle(QPainter &painter) const {
-    const QRectF box = circleBox(left_, top_, width_, height_);
+    const QRectF box = drawnBox();
     const double d = std::min(box.width(), box.height());
     const QPointF centre = box.center();
     // Keep the 1-px outline inside the circle's box.

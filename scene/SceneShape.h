@@ -33,6 +33,8 @@ public:
     void paint(QPainter &painter, const QRegion &painted) const override;
 
 private:
+    // The box drawn: the designed one rounded to whole designed pixels.
+    QRectF drawnBox() const;
     // The circle as Qt draws it through `painter`'s transform.
     void drawCircle(QPainter &painter) const;
     mutable KeptPictures pictures_;
